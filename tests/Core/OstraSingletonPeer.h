@@ -1,0 +1,9 @@
+#ifndef OSTRA_SINGLETON_PEER_H
+#define OSTRA_SINGLETON_PEER_H
+
+#include <QtCore/qglobal.h>
+
+// What a second binary gets from CUiSingleton<COwnedProbe>::Instance().
+Q_DECL_EXPORT void* PeerOwnedProbeInstance();
+
+#endif

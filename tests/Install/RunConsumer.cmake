@@ -1,0 +1,35 @@
+# cmake -P script run by the Install_consumer test.
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${out}\n${err}")
+  endif()
+  set(last_output "${out}" PARENT_SCOPE)
+endfunction()
+
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+foreach(file
+    include/OstraGUIToolkit/Core/InitGuiModule.h
+    lib/cmake/OstraGUIToolkit/OstraGUIToolkitConfig.cmake
+    lib/cmake/OstraGUIToolkit/OstraGUIToolkitConfigVersion.cmake)
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+run(${CMAKE_COMMAND} -S ${HOST_SOURCE} -B ${WORK_DIR}/build
+  -DCMAKE_BUILD_TYPE=Debug
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
+  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+  "-DCMAKE_EXE_LINKER_FLAGS=${EXE_LINKER_FLAGS}"
+  -DCMAKE_PREFIX_PATH=${prefix}
+  -DQt5_DIR=${Qt5_DIR})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+run(${WORK_DIR}/build/ostra_host)
+if(NOT last_output MATCHES "GUI locale: ")
+  message(FATAL_ERROR "unexpected host output: ${last_output}")
+endif()
+message(STATUS "${last_output}")
