@@ -3,7 +3,8 @@
 
 #include <QtCore/qglobal.h>
 
-// What a second binary gets from CUiSingleton<COwnedProbe>::Instance().
+// What a second binary gets from CUiSingleton<X>::Instance().
 Q_DECL_EXPORT void* PeerOwnedProbeInstance();
+Q_DECL_EXPORT void* PeerTemporaryDataInstance();
 
 #endif

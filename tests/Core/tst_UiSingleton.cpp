@@ -1,4 +1,5 @@
 #include "Core/GUIToolkEvent.h"
+#include "Core/TemporaryData.h"
 #include "Core/UiSingleton.h"
 #include "OstraSingletonOwner.h"
 #include "OstraSingletonPeer.h"
@@ -96,6 +97,11 @@ private slots:
         void* mine = CUiSingleton<COwnedProbe>::Instance();
         QVERIFY(mine);
         QCOMPARE(PeerOwnedProbeInstance(), mine);
+
+        // The library's own singleton, as a host reaches it.
+        void* store = CUiSingleton<CTemporaryDataManager>::Instance();
+        QVERIFY(store);
+        QCOMPARE(PeerTemporaryDataInstance(), store);
     }
 
     void destroyedWhileQtIsUsable_data()
