@@ -1,0 +1,140 @@
+#include "LineEdit/LineEdit.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace OstraGUIToolkit {
+
+CLineEdit::CLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, SIGNAL(editingFinished()), this, SLOT(OnEditingFinished()));
+    connect(this, SIGNAL(textChanged(const QString&)), this, SLOT(OnEditingFinished()));
+}
+
+void CLineEdit::OnEditingFinished()
+{
+    if (m_bRestoringText)
+        return;
+    if (!hasFocus())
+        disconnect(this, SIGNAL(textChanged(const QString&)), this, SLOT(OnEditingFinished()));
+    emit SignalEditingFinished(text());
+}
+
+void CLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    emit SignalCursorPosition(cursorPosition());
+}
+
+void CLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit SignalDoubleClicked();
+}
+
+void CLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit SignalFocusIn();
+}
+
+void CLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit SignalFocusOut();
+}
+
+CPasswordLineEdit::CPasswordLineEdit(QWidget* parent)
+    : CLineEdit(parent)
+{
+    setEchoMode(QLineEdit::Password);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+}
+
+void CPasswordLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Accepted but dropped, so the shortcut goes nowhere else either.
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy)
+        || event->matches(QKeySequence::Cut))
+        return;
+    CLineEdit::keyPressEvent(event);
+}
+
+QVariant CPasswordLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return CLineEdit::inputMethodQuery(query);
+}
+
+// The middle button pastes the selection clipboard on X11; its press would
+// also move the cursor.
+void CPasswordLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        return;
+    CLineEdit::mousePressEvent(event);
+}
+
+void CPasswordLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton)
+        return;
+    CLineEdit::mouseReleaseEvent(event);
+}
+
+// With drops switched off a drag-enter is refused, but a drop delivered to
+// the widget would still insert its text.
+void CPasswordLineEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->ignore();
+}
+
+void CPasswordLineEdit::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->ignore();
+}
+
+void CPasswordLineEdit::dropEvent(QDropEvent* event)
+{
+    event->ignore();
+}
+
+CPlaceholdLineEdit::CPlaceholdLineEdit(QWidget* parent)
+    : CLineEdit(parent)
+{
+}
+
+void CPlaceholdLineEdit::SetToolTips(const QString& strToolTips)
+{
+    m_strToolTips = strToolTips;
+}
+
+void CPlaceholdLineEdit::setPlaceholderText(const QString& strText)
+{
+    setToolTip(strText);
+    QLineEdit::setPlaceholderText(strText);
+}
+
+void CPlaceholdLineEdit::focusInEvent(QFocusEvent* event)
+{
+    setToolTip(m_strToolTips);
+    QLineEdit::focusInEvent(event);
+    emit SignalFocusIn();
+}
+
+void CPlaceholdLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (text().isEmpty() && !placeholderText().isEmpty())
+        setToolTip(placeholderText());
+    QLineEdit::focusOutEvent(event);
+    emit SignalFocusOut();
+}
+
+} // namespace OstraGUIToolkit
