@@ -1,0 +1,229 @@
+#ifndef OSTRA_TEST_CHARTPANELFIXTURE_H
+#define OSTRA_TEST_CHARTPANELFIXTURE_H
+
+// Header only: the support library is built without the toolkit's include
+// path, the tests that include this have it.
+
+#include "Timeslider/AxisPanel.h"
+#include "Timeslider/ChartSeries.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QVector>
+
+namespace OstraTest {
+
+// A series that counts what the panel asks of it.
+class CCountingSeries : public OstraGUIToolkit::CChartSeries
+{
+public:
+    explicit CCountingSeries(int nType = -1, bool* pDestroyed = nullptr)
+        : m_nType(nType)
+        , m_pDestroyed(pDestroyed)
+    {
+    }
+
+    ~CCountingSeries() override
+    {
+        if (m_pDestroyed)
+            *m_pDestroyed = true;
+    }
+
+    int GetSeries() const override { return m_nType; }
+
+    void PreCalc() override
+    {
+        ++m_nPreCalc;
+        m_bDirtyInPreCalc = m_bDirty;
+    }
+
+    void Draw(QPainter* pPainter, const OstraGUIToolkit::QStyleOptionTimeSlider*) override
+    {
+        ++m_nDraw;
+        m_penAtDraw = pPainter->pen();
+        if (m_bChangePen)
+            pPainter->setPen(QPen(QColor(1, 2, 3), 7));
+    }
+
+    bool IsDirty() const { return m_bDirty; }
+    void MarkDirty() { m_bDirty = true; }
+    void ResetCounts() { m_nPreCalc = m_nDraw = 0; }
+
+    int m_nType;
+    bool* m_pDestroyed;
+    int m_nPreCalc = 0;
+    int m_nDraw = 0;
+    bool m_bDirtyInPreCalc = false;
+    // Leaves a different pen on the painter; the panel must not pass it on.
+    bool m_bChangePen = false;
+    QPen m_penAtDraw;
+};
+
+// Distinct colour per option field, so a pixel tells which field painted it.
+namespace ChartColors {
+const QColor kImageFill(255, 255, 255);
+const QColor kAxisName(200, 0, 0);
+const QColor kAxisText(0, 200, 0);
+const QColor kAxisSmallText(0, 0, 200);
+const QColor kScaleLine(200, 200, 0);
+const QColor kTag(200, 0, 200);
+const QColor kMouseText(0, 200, 200);
+const QColor kTopBackground(120, 60, 0);
+const QColor kGridLine(60, 120, 0);
+const QColor kLeftChartBackground(10, 20, 30);
+const QColor kRightChartBackground(40, 50, 60);
+const QColor kSelectGridLine(250, 120, 30);
+const QColor kSelectRect(0, 0, 255);
+const QColor kMidLine(90, 0, 160);
+} // namespace ChartColors
+
+inline OstraGUIToolkit::QStyleOptionTimeSlider TimeSliderOption()
+{
+    OstraGUIToolkit::QStyleOptionTimeSlider option;
+    option.m_colorAxisName = ChartColors::kAxisName;
+    option.m_colorAxisText = ChartColors::kAxisText;
+    option.m_colorAxisSmallText = ChartColors::kAxisSmallText;
+    option.m_colorScaleLine = ChartColors::kScaleLine;
+    option.m_colorTag = ChartColors::kTag;
+    option.m_colorMouseText = ChartColors::kMouseText;
+    option.m_colorTopBackground = ChartColors::kTopBackground;
+    option.m_colorGridLine = ChartColors::kGridLine;
+    option.m_colorLeftChartBackground = ChartColors::kLeftChartBackground;
+    option.m_colorRightChartBackground = ChartColors::kRightChartBackground;
+    option.m_colorSelectGridLine = ChartColors::kSelectGridLine;
+    option.m_colorSelectRect = ChartColors::kSelectRect;
+    option.m_colorMidLine = ChartColors::kMidLine;
+    return option;
+}
+
+// Panel and chart rectangles, and the horizontal axis range.
+inline void SetUpPanel(OstraGUIToolkit::CAxisPanel& panel, const QRect& rcPanel, const QRect& rcChart,
+                       double dMin, double dMax)
+{
+    panel.SetPanelRect(rcPanel);
+    panel.SetChartRect(rcChart.x(), rcChart.y(), rcChart.width(), rcChart.height());
+    panel.m_axisHorizontal.SetMinMax(dMin, dMax);
+}
+
+// Paints the panel into a freshly filled image of the panel rectangle's
+// size (or of the given size).
+inline QImage PaintPanel(OstraGUIToolkit::CAxisPanel& panel, const OstraGUIToolkit::QStyleOptionTimeSlider& option,
+                         QSize size = QSize())
+{
+    if (!size.isValid())
+        size = panel.GetPanelRect().size();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ChartColors::kImageFill);
+    QPainter painter(&image);
+    panel.Draw(&painter, &option);
+    painter.end();
+    return image;
+}
+
+// Pixels of a colour inside a rectangle of an image.
+inline int CountColor(const QImage& image, const QColor& color, const QRect& rcArea = QRect())
+{
+    const QRect rc = rcArea.isNull() ? image.rect() : (rcArea & image.rect());
+    int nCount = 0;
+    for (int y = rc.top(); y <= rc.bottom(); ++y)
+        for (int x = rc.left(); x <= rc.right(); ++x)
+            nCount += image.pixelColor(x, y) == color ? 1 : 0;
+    return nCount;
+}
+
+// Columns of one image row holding a colour, as [first, last]; (-1, -1) when none.
+inline QPair<int, int> ColorSpan(const QImage& image, int y, const QColor& color)
+{
+    int nFirst = -1;
+    int nLast = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == color) {
+            if (nFirst < 0)
+                nFirst = x;
+            nLast = x;
+        }
+    }
+    return qMakePair(nFirst, nLast);
+}
+
+// A paint device that records the texts drawn on it (also invisible ones,
+// such as a single space), with their baseline origin, font and pen colour.
+class CTextRecordingDevice : public QPaintDevice
+{
+public:
+    struct struText
+    {
+        QString strText;
+        QPointF ptOrigin;
+        QFont font;
+        QColor colorPen;
+    };
+
+    explicit CTextRecordingDevice(const QSize& size = QSize(400, 200))
+        : m_size(size)
+        , m_engine(this)
+    {
+    }
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+    QVector<struText> m_vecTexts;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return m_size.width() * 254 / 960;
+        case PdmHeightMM: return m_size.height() * 254 / 960;
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class CEngine : public QPaintEngine
+    {
+    public:
+        explicit CEngine(CTextRecordingDevice* pDevice)
+            : QPaintEngine(QPaintEngine::AllFeatures)
+            , m_pDevice(pDevice)
+        {
+        }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& textItem) override
+        {
+            m_pDevice->m_vecTexts.append({textItem.text(), p, textItem.font(), painter()->pen().color()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+
+    private:
+        CTextRecordingDevice* m_pDevice;
+    };
+
+    QSize m_size;
+    mutable CEngine m_engine;
+};
+
+} // namespace OstraTest
+
+#endif // OSTRA_TEST_CHARTPANELFIXTURE_H
