@@ -1,0 +1,10 @@
+#include "LineEdit/SpinBox.h"
+
+namespace OstraGUIToolkit {
+
+CSpinBox::CSpinBox(QWidget* parent)
+    : QSpinBox(parent)
+{
+}
+
+} // namespace OstraGUIToolkit

@@ -1,0 +1,40 @@
+#include "RecordingStyle.h"
+
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+
+namespace OstraTest {
+
+CRecordingStyle::CRecordingStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+void CRecordingStyle::drawControl(QStyle::ControlElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    Record record{element, QRect(), QString(), true, QSize(), QStyle::State()};
+    if (option) {
+        record.rect = option->rect;
+        record.state = option->state;
+    }
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+        record.text = button->text;
+        record.iconNull = button->icon.isNull();
+        record.iconSize = button->iconSize;
+    }
+    m_records.append(record);
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QList<CRecordingStyle::Record> CRecordingStyle::Records(QStyle::ControlElement element) const
+{
+    QList<Record> records;
+    for (const Record& record : m_records) {
+        if (record.element == element)
+            records.append(record);
+    }
+    return records;
+}
+
+} // namespace OstraTest

@@ -1,0 +1,51 @@
+#ifndef OSTRA_TEST_RECORDINGSTYLE_H
+#define OSTRA_TEST_RECORDINGSTYLE_H
+
+#include <QList>
+#include <QProxyStyle>
+#include <QRect>
+#include <QString>
+
+namespace OstraTest {
+
+// A Fusion proxy that records every drawControl call, so a test can check
+// what a widget asked the style to draw without comparing pixels. Set it on
+// the widget with setStyle; the widget does not own it, so keep it alive
+// longer than the widget.
+class CRecordingStyle : public QProxyStyle
+{
+public:
+    struct Record
+    {
+        QStyle::ControlElement element;
+        QRect rect;
+        QString text;      // of button options, else empty
+        bool iconNull;     // of button options, else true
+        QSize iconSize;    // of button options, else invalid
+        QStyle::State state;
+
+        // Marked the way segment buttons mark a lit segment.
+        bool IsLit() const
+        {
+            return (state & (QStyle::State_MouseOver | QStyle::State_HasFocus))
+                   == (QStyle::State_MouseOver | QStyle::State_HasFocus);
+        }
+    };
+
+    CRecordingStyle();
+
+    void drawControl(QStyle::ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+    QList<Record> Records() const { return m_records; }
+    // Only the calls of one element, such as CE_PushButton.
+    QList<Record> Records(QStyle::ControlElement element) const;
+    void Clear() { m_records.clear(); }
+
+private:
+    mutable QList<Record> m_records;
+};
+
+} // namespace OstraTest
+
+#endif // OSTRA_TEST_RECORDINGSTYLE_H
