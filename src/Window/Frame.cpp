@@ -1,0 +1,10 @@
+#include "Window/Frame.h"
+
+namespace OstraGUIToolkit {
+
+CFrame::CFrame(QWidget* parent)
+    : QFrame(parent, Qt::WindowFlags())
+{
+}
+
+} // namespace OstraGUIToolkit
