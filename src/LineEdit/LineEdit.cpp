@@ -1,4 +1,5 @@
 #include "LineEdit/LineEdit.h"
+#include "LineEdit/LineEdit_p.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -59,9 +60,7 @@ CPasswordLineEdit::CPasswordLineEdit(QWidget* parent)
 
 void CPasswordLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Accepted but dropped, so the shortcut goes nowhere else either.
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Copy)
-        || event->matches(QKeySequence::Cut))
+    if (PasswordInput::IsRefusedKey(event))
         return;
     CLineEdit::keyPressEvent(event);
 }
@@ -73,37 +72,33 @@ QVariant CPasswordLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     return CLineEdit::inputMethodQuery(query);
 }
 
-// The middle button pastes the selection clipboard on X11; its press would
-// also move the cursor.
 void CPasswordLineEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton)
+    if (PasswordInput::IsRefusedButton(event))
         return;
     CLineEdit::mousePressEvent(event);
 }
 
 void CPasswordLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::MiddleButton)
+    if (PasswordInput::IsRefusedButton(event))
         return;
     CLineEdit::mouseReleaseEvent(event);
 }
 
-// With drops switched off a drag-enter is refused, but a drop delivered to
-// the widget would still insert its text.
 void CPasswordLineEdit::dragEnterEvent(QDragEnterEvent* event)
 {
-    event->ignore();
+    PasswordInput::RefuseDrag(event);
 }
 
 void CPasswordLineEdit::dragMoveEvent(QDragMoveEvent* event)
 {
-    event->ignore();
+    PasswordInput::RefuseDrag(event);
 }
 
 void CPasswordLineEdit::dropEvent(QDropEvent* event)
 {
-    event->ignore();
+    PasswordInput::RefuseDrag(event);
 }
 
 CPlaceholdLineEdit::CPlaceholdLineEdit(QWidget* parent)
