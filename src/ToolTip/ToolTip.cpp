@@ -270,7 +270,12 @@ struct TipFacade
     Label::Label(const QString& strText, QWidget* parent)                                     \
         : QLabel(parent, Qt::ToolTip)                                                         \
     {                                                                                         \
-        delete instance;                                                                      \
+        /* The old window may be inside one of its own handlers (a tip shown */            \
+        /* from an event it received): delete it later, never under its feet. */           \
+        if (instance) {                                                                       \
+            instance->hide();                                                                 \
+            instance->deleteLater();                                                          \
+        }                                                                                     \
         instance = this;                                                                      \
         SetUpTipWindow(this);                                                                 \
         ReuseTip(strText);                                                                    \

@@ -102,6 +102,39 @@ private slots:
         QCOMPARE(pWindow->backgroundRole(), QPalette::ToolTipBase);
     }
 
+    // A tip shown from inside an event of the hidden old window replaces
+    // that window, which must outlive its own handler.
+    void showFromOldWindowsHandler_data() { AddTwinRows(); }
+    void showFromOldWindowsHandler()
+    {
+        const TipApi tip = Api();
+        tip.Show(QPoint(100, 100), "first");
+        tip.HideImmediately();
+        QPointer<QLabel> pOld = tip.Window();
+        QVERIFY(pOld && !pOld->isVisible());
+
+        struct ReShow : QObject
+        {
+            TipApi tip;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::User)
+                    tip.Show(QPoint(120, 120), "second");
+                return false;
+            }
+        } filter;
+        filter.tip = tip;
+        pOld->installEventFilter(&filter);
+        QEvent event(QEvent::User);
+        QApplication::sendEvent(pOld, &event);
+
+        QVERIFY(tip.Window() != pOld);
+        QVERIFY(tip.IsVisible());
+        QCOMPARE(tip.Text(), QString("second"));
+        FlushDeletes();
+        QVERIFY(!pOld);
+    }
+
     void sameTextAndWidgetStayPut_data() { AddTwinRows(); }
     void sameTextAndWidgetStayPut()
     {
@@ -230,8 +263,9 @@ private slots:
         // A new message replaces the closed window before its deletion is
         // processed; that pending deletion must not take the new one along.
         tip.Show(QPoint(100, 100), "next", pField);
-        QVERIFY(!pWindow);
+        QVERIFY(tip.Window() != pWindow);
         FlushDeletes();
+        QVERIFY(!pWindow);
         QVERIFY(tip.IsVisible());
         QCOMPARE(tip.Text(), QString("next"));
     }
@@ -308,6 +342,8 @@ private slots:
         QCOMPARE(tip.Window(), pWindow.data());
 
         tip.Show(QPoint(100, 100), "new text");
+        QVERIFY(tip.Window() != pWindow);
+        FlushDeletes();
         QVERIFY(!pWindow);
         QVERIFY(tip.IsVisible());
         QCOMPARE(tip.Text(), QString("new text"));
