@@ -6,8 +6,11 @@
 
 #include "Timeslider/AxisPanel.h"
 #include "Timeslider/ChartSeries.h"
+#include "Timeslider/ChartView.h"
 
 #include <QColor>
+#include <QEvent>
+#include <QObject>
 #include <QFont>
 #include <QImage>
 #include <QPaintDevice>
@@ -223,6 +226,86 @@ private:
     QSize m_size;
     mutable CEngine m_engine;
 };
+
+// A series that keeps the option of its last Draw, to see what a view
+// filled in.
+class CRecordingSeries : public CCountingSeries
+{
+public:
+    using CCountingSeries::CCountingSeries;
+
+    void Draw(QPainter* pPainter, const OstraGUIToolkit::QStyleOptionTimeSlider* pOption) override
+    {
+        CCountingSeries::Draw(pPainter, pOption);
+        if (pOption)
+            m_option = *pOption;
+    }
+
+    OstraGUIToolkit::QStyleOptionTimeSlider m_option;
+};
+
+// The two concrete views, counting their full redraws.
+class CCountingMultiChartView : public OstraGUIToolkit::CMultiChartView
+{
+public:
+    using OstraGUIToolkit::CMultiChartView::CMultiChartView;
+
+    void RepaintPixmap() override
+    {
+        ++m_nRepaints;
+        OstraGUIToolkit::CMultiChartView::RepaintPixmap();
+    }
+
+    QPixmap Pixmap() const { return m_pixmap; }
+
+    int m_nRepaints = 0;
+};
+
+class CCountingSingleChartView : public OstraGUIToolkit::CSingleChartView
+{
+public:
+    using OstraGUIToolkit::CSingleChartView::CSingleChartView;
+
+    void RepaintPixmap() override
+    {
+        ++m_nRepaints;
+        OstraGUIToolkit::CSingleChartView::RepaintPixmap();
+    }
+
+    QPixmap Pixmap() const { return m_pixmap; }
+
+    int m_nRepaints = 0;
+};
+
+// Counts the repaints posted to a view a slider built itself; install it on
+// findChild<CSingleChartView*>() (or the multi-row view).
+class CRepaintCounter : public QObject
+{
+public:
+    explicit CRepaintCounter(QObject* pWatched = nullptr)
+    {
+        if (pWatched)
+            pWatched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            ++m_nCount;
+        return QObject::eventFilter(watched, event);
+    }
+
+    int m_nCount = 0;
+};
+
+// The horizontal axis range of a panel, as (min, max).
+inline QPair<double, double> HorizontalRange(const OstraGUIToolkit::CAxisPanel& panel)
+{
+    double dMin = 0;
+    double dMax = 0;
+    panel.m_axisHorizontal.GetMinMax(dMin, dMax);
+    return qMakePair(dMin, dMax);
+}
 
 } // namespace OstraTest
 
