@@ -1,6 +1,6 @@
 #include "Window/ScrollArea.h"
 
-#include "Slider/ScrollBar.h"
+#include "Widget/ScrollBar.h"
 
 namespace OstraGUIToolkit {
 

@@ -1,6 +1,6 @@
 #include "Window/TitleWidget.h"
 
-#include "Core/BoxLayout.h"
+#include "Widget/BoxLayout.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Slider/ScrollBar.h"
+#include "Widget/ScrollBar.h"
 #include "Window/Frame.h"
 #include "Window/MenuStyleWidget.h"
 #include "Window/ScrollArea.h"

@@ -1,4 +1,4 @@
-#include "Button/CheckBox.h"
+#include "Widget/CheckBox.h"
 
 namespace OstraGUIToolkit {
 

@@ -1,5 +1,5 @@
 #include "Button/ToolButton.h"
-#include "Slider/ScrollBar.h"
+#include "Widget/ScrollBar.h"
 #include "TestSupport.h"
 
 using namespace OstraGUIToolkit;

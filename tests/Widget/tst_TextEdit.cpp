@@ -1,6 +1,6 @@
 #include "Core/InitGuiModule.h"
-#include "LineEdit/TextEdit.h"
-#include "Slider/ScrollBar.h"
+#include "Widget/TextEdit.h"
+#include "Widget/ScrollBar.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "Slider/ScrollBar.h"
+#include "Widget/ScrollBar.h"
 
 #include "Button/ToolButton.h"
 

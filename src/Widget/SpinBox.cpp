@@ -1,4 +1,4 @@
-#include "LineEdit/SpinBox.h"
+#include "Widget/SpinBox.h"
 
 namespace OstraGUIToolkit {
 

@@ -1,4 +1,4 @@
-#include "Core/BoxLayout.h"
+#include "Widget/BoxLayout.h"
 
 #include <QSpacerItem>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "LineEdit/TextEdit.h"
+#include "Widget/TextEdit.h"
 
 #include "Core/InitGuiModule.h"
-#include "Slider/ScrollBar.h"
+#include "Widget/ScrollBar.h"
 
 #include <QTextCodec>
 #include <QTextCursor>
