@@ -20,7 +20,16 @@ foreach(file
   endif()
 endforeach()
 
+# Every installed header must compile on its own in a host.
+file(GLOB_RECURSE headers RELATIVE ${prefix}/include/OstraGUIToolkit ${prefix}/include/OstraGUIToolkit/*.h)
+set(all_headers ${WORK_DIR}/AllHeaders.cpp)
+file(WRITE ${all_headers} "// Generated: includes every installed header.\n")
+foreach(header ${headers})
+  file(APPEND ${all_headers} "#include \"${header}\"\n")
+endforeach()
+
 run(${CMAKE_COMMAND} -S ${HOST_SOURCE} -B ${WORK_DIR}/build
+  -DOSTRA_ALL_HEADERS=${all_headers}
   -DCMAKE_BUILD_TYPE=Debug
   -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
   "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
