@@ -1,0 +1,114 @@
+#include "Dialog/WaitDialog.h"
+
+#include <QGridLayout>
+#include <QMovie>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
+
+OSTRA_DEFINE_UISINGLETON(OSTRAGUITOOLKIT_EXPORT, OstraGUIToolkit::CWaitWatcher)
+
+namespace OstraGUIToolkit {
+
+CMovieLabel::CMovieLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void CMovieLabel::SetMovieText(const QString& text)
+{
+    m_strMovieText = text;
+}
+
+void CMovieLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (m_strMovieText.isEmpty())
+        return;
+
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const int m = margin();
+    const QRect rect = contentsRect().adjusted(m, m, -m, -m);
+    const bool rightToLeft = m_strMovieText.isRightToLeft();
+    const int flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment())
+                      | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    style()->drawItemText(&painter, rect, flags, option.palette, isEnabled(), m_strMovieText, foregroundRole());
+}
+
+CChaseDialog::CChaseDialog(QWidget* parent, const QString& movieFile, const QString& title, bool bShowCancel)
+    : CBaseDialogWithBottom(parent)
+{
+    m_pMovieLabel = new CMovieLabel(nullptr);
+    SetTitle(title);
+
+    QGridLayout* layout = new QGridLayout(GetSetUpUiWidget());
+    if (!bShowCancel)
+        HideBottom();
+    SetConfirmBtnVisible(false);
+    SetCancelBtnVisible(bShowCancel);
+
+    QMovie* movie = new QMovie(movieFile, QByteArray(), this);
+    m_pMovieLabel->setMovie(movie);
+    movie->start();
+    m_pMovieLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    layout->addWidget(m_pMovieLabel, 0, 0);
+
+    connect(this, &QDialog::rejected, this, &CChaseDialog::SignalCancel);
+
+    setFixedSize(280, 190);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+
+    m_pPollTimer = new QTimer(this);
+    connect(m_pPollTimer, &QTimer::timeout, this, &CChaseDialog::OnTimeOut);
+    m_pPollTimer->start(500);
+}
+
+CChaseDialog::~CChaseDialog()
+{
+    m_pPollTimer->stop();
+}
+
+void CChaseDialog::OnStopChaseByAccept()
+{
+    m_nStopState = StopState_Accept;
+}
+
+void CChaseDialog::OnStopChaseByReject()
+{
+    m_nStopState = StopState_Reject;
+}
+
+void CChaseDialog::OnImmediatelyStopChase()
+{
+    m_nStopState = StopState_Accept;
+    accept();
+    m_nStopState = StopState_Running;
+}
+
+void CChaseDialog::OnSetProgressValue(int iValue)
+{
+    if (iValue < 0 || iValue > 100)
+        return;
+    m_pMovieLabel->setText(QString::number(iValue) + QLatin1Char('%'));
+}
+
+void CChaseDialog::OnTimeOut()
+{
+    // Back to running first: a request made while the dialog finishes is
+    // kept for the next poll.
+    const int state = m_nStopState;
+    m_nStopState = StopState_Running;
+    if (state == StopState_Accept)
+        accept();
+    else if (state == StopState_Reject)
+        reject();
+}
+
+CWaitWatcher::CWaitWatcher() = default;
+
+CWaitWatcher::~CWaitWatcher() = default;
+
+} // namespace OstraGUIToolkit
