@@ -7,8 +7,13 @@
 #include "Timeslider/AxisPanel.h"
 #include "Timeslider/ChartSeries.h"
 #include "Timeslider/ChartView.h"
+#include "Timeslider/MultiTimeSlider.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateTime>
 #include <QEvent>
 #include <QObject>
 #include <QFont>
@@ -18,7 +23,10 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <QScopedPointer>
 #include <QVector>
+#include <QWidget>
+#include <QtTest>
 
 namespace OstraTest {
 
@@ -306,6 +314,111 @@ inline QPair<double, double> HorizontalRange(const OstraGUIToolkit::CAxisPanel& 
     panel.m_axisHorizontal.GetMinMax(dMin, dMax);
     return qMakePair(dMin, dMax);
 }
+
+
+// A shown multi-row time line over the single day 2024-05-01: the chart is
+// 576 pixels wide from x 15 (150 seconds a pixel), the rows lie below y 50,
+// row i's bars from y 60 + 24 i, 24 pixels high.
+struct struMultiSliderFixture
+{
+    static constexpr int kChartLeft = 15;
+    static constexpr int kChartWidth = 576;
+
+    explicit struMultiSliderFixture(unsigned int nRows = 4, int nHeight = 200)
+    {
+        // Away from the window: an enter event would post a repaint.
+        QCursor::setPos(5, 5);
+        host.move(100, 100);
+        host.resize(700, nHeight + 20);
+        pSlider = new OstraGUIToolkit::CMultiTimeSlider(&host);
+        pSlider->setGeometry(0, 0, kChartWidth + 2 * kChartLeft, nHeight);
+        pView = pSlider->findChild<OstraGUIToolkit::CMultiChartView*>();
+        pSlider->SetTimeSliderCount(nRows);
+        pSlider->SetTimeRange(QDate(2024, 5, 1), QDate(2024, 5, 1));
+        pSlider->OnPlayTime(Local(12));
+        host.show();
+        Flush();
+        counter.reset(new CRepaintCounter(pView));
+    }
+
+    ~struMultiSliderFixture() { QCursor::setPos(5, 5); }
+
+    static QDateTime Local(int nHour, int nMinute = 0, int nDay = 1, int nMonth = 5)
+    {
+        return QDateTime(QDate(2024, nMonth, nDay), QTime(nHour, nMinute));
+    }
+
+    static time_t TimeT(const QDateTime& dtTime) { return time_t(dtTime.toSecsSinceEpoch()); }
+
+    static OstraGUIToolkit::struTimeSliderData::TimeSegmentParam Segment(const QDateTime& dtBegin,
+                                                                        const QDateTime& dtEnd,
+                                                                        const QColor& color, int nLevel = 0)
+    {
+        OstraGUIToolkit::struTimeSliderData::TimeSegmentParam segment;
+        segment.begin = dtBegin;
+        segment.end = dtEnd;
+        segment.brush = QBrush(color);
+        segment.level = nLevel;
+        return segment;
+    }
+
+    void Add(int nRow, const QDateTime& dtBegin, const QDateTime& dtEnd, const QColor& color, int nLevel = 0)
+    {
+        QList<OstraGUIToolkit::struTimeSliderData::TimeSegmentParam> lstSegments{
+            Segment(dtBegin, dtEnd, color, nLevel)};
+        pSlider->AddTime(lstSegments, nRow);
+    }
+
+    // Waits for the window and runs the posted redraws, so that the row
+    // series know their rows for hit tests.
+    bool Exposed()
+    {
+        if (!QTest::qWaitForWindowExposed(&host))
+            return false;
+        Flush();
+        return true;
+    }
+
+    void Flush() { QCoreApplication::sendPostedEvents(); }
+
+    int TakeRepaints()
+    {
+        Flush();
+        const int n = counter->m_nCount;
+        counter->m_nCount = 0;
+        return n;
+    }
+
+    // The time line without the calendar button and the middle line.
+    QImage Grab()
+    {
+        pView->SetCalendarHide(true);
+        const bool bMidLine = pView->IsShowMidLine();
+        pView->SetShowMidLine(false);
+        Flush();
+        const QImage image = pView->grab().toImage();
+        pView->SetShowMidLine(bMidLine);
+        return image;
+    }
+
+    // Horizontal-axis value at a pixel, as the slider computes it.
+    double ValueAt(int x) const
+    {
+        const QPair<double, double> range = HorizontalRange(*pView);
+        return (range.second - range.first) * (x - kChartLeft) / kChartWidth + range.first;
+    }
+
+    // Pixel of a local time on the day shown.
+    static int PixelOf(const QDateTime& dtTime)
+    {
+        return kChartLeft + int(Local(0).secsTo(dtTime) / 150);
+    }
+
+    QWidget host;
+    OstraGUIToolkit::CMultiTimeSlider* pSlider = nullptr;
+    OstraGUIToolkit::CMultiChartView* pView = nullptr;
+    QScopedPointer<CRepaintCounter> counter;
+};
 
 } // namespace OstraTest
 
