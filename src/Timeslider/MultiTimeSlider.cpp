@@ -37,7 +37,6 @@ constexpr int kLabelAboveTop = 18;
 constexpr int kSimplifiedLabelAboveTop = 10;
 constexpr int kVisibleRows = 4;
 constexpr int kUpdateInterval = 5000;
-constexpr qint64 kSlackSeconds = 43200;
 
 } // namespace
 
@@ -69,11 +68,6 @@ CMultiTimeSlider::CMultiTimeSlider(QWidget* parent)
     m_pFilterPopup = new CTimeSliderFilterPopup(this);
     connect(m_pFilterPopup, &CTimeSliderFilterPopup::SignalFilter, this, &CMultiTimeSlider::OnFilterTriggered);
 
-    connect(pView, &CChartView::SignalMoveLeft, this, &CTimeSlider::MoveLeft);
-    connect(pView, &CChartView::SignalMoveRight, this, &CTimeSlider::MoveRight);
-    connect(pView, &CChartView::SignalDelayRelease, this, &CTimeSlider::OnSlotReleaseMove);
-    connect(pView, &CChartView::SignalZoomOut, this, &CTimeSlider::OnSlotZoomOut);
-    connect(pView, &CChartView::SignalZoomIn, this, &CTimeSlider::OnSlotZoomIn);
     connect(MultiView(), &CMultiChartView::SignalFilterBtnClicked, this, &CMultiTimeSlider::OnPopupFilterMenu);
     connect(pView, &CChartView::SignalCalendarBtnClicked, this, &CMultiTimeSlider::SignalPopupCalendar);
     connect(pView, &CChartView::SignalCalendarDateChanged, this, &CMultiTimeSlider::OnSetPlayMidLine);
@@ -208,19 +202,10 @@ void CMultiTimeSlider::AddTime(QList<struTimeSliderData::TimeSegmentParam>& lstS
     const int nTop = m_nRowHeight * nRow + m_nTop + m_nRowOffset;
     const int nBottom = nTop + m_nRowHeight;
     for (const struTimeSliderData::TimeSegmentParam& segment : qAsConst(lstSegments)) {
-        if (!segment.begin.isValid() || !segment.end.isValid() || segment.end < segment.begin)
-            continue;
-        const bool bBeginInside = m_dtBeginDate <= segment.begin && segment.begin <= m_dtEndDate;
-        const bool bEndInside = m_dtBeginDate <= segment.end && segment.end <= m_dtEndDate;
-        // A recording running across the whole range shows too, clipped.
-        const bool bCovers = segment.begin < m_dtBeginDate && m_dtEndDate < segment.end;
-        if (!bBeginInside && !bEndInside && !bCovers)
-            continue;
-        const QDateTime dtB = std::max(segment.begin, m_dtBeginDate);
-        const QDateTime dtE = std::min(segment.end, m_dtEndDate);
-        const qint64 nXBegin = m_nRangeBegin + m_dtBeginDate.secsTo(dtB) + kSlackSeconds;
-        const qint64 nXEnd = nXBegin + dtB.secsTo(dtE);
-        pRow->AddPoint(QPoint(int(nXBegin), nTop), QPoint(int(nXEnd), nBottom), segment.brush, segment.level);
+        qint64 nXBegin = 0;
+        qint64 nXEnd = 0;
+        if (SegmentToAxis(segment.begin, segment.end, nXBegin, nXEnd))
+            pRow->AddPoint(QPoint(int(nXBegin), nTop), QPoint(int(nXEnd), nBottom), segment.brush, segment.level);
     }
     RepaintTimeSlider();
 }

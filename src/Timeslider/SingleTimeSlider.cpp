@@ -28,7 +28,6 @@ constexpr int kMouseTextYBegin = 10;
 constexpr int kMaxsizeMinLevel = CTimeSlider::ScaleDayByTwoHours;
 constexpr int kLeaveDelay = 500;
 constexpr int kUpdateInterval = 5000;
-constexpr qint64 kSlackSeconds = 43200;
 
 } // namespace
 
@@ -43,11 +42,6 @@ CSingleTimeSlider::CSingleTimeSlider(QWidget* parent)
     pLayout->addWidget(pView, 0, 0);
     pView->installEventFilter(this);
 
-    connect(pView, &CChartView::SignalMoveLeft, this, &CTimeSlider::MoveLeft);
-    connect(pView, &CChartView::SignalMoveRight, this, &CTimeSlider::MoveRight);
-    connect(pView, &CChartView::SignalDelayRelease, this, &CTimeSlider::OnSlotReleaseMove);
-    connect(pView, &CChartView::SignalZoomOut, this, &CTimeSlider::OnSlotZoomOut);
-    connect(pView, &CChartView::SignalZoomIn, this, &CTimeSlider::OnSlotZoomIn);
 
     pView->m_axisHorizontal.SetMinMax(0, 86400);
 
@@ -94,22 +88,13 @@ void CSingleTimeSlider::LoadTagSeries()
 bool CSingleTimeSlider::AddSegment(const QDateTime& dtBegin, const QDateTime& dtEnd, const QBrush& brush,
                                    int nLevel)
 {
-    if (!m_pChartView || !dtBegin.isValid() || !dtEnd.isValid() || dtEnd < dtBegin)
+    if (!m_pChartView)
         return false;
     auto* pRecord = dynamic_cast<CTimeRectSeries*>(m_pChartView->GetSeries(kRecordSeriesIndex));
-    if (!pRecord)
+    qint64 nXBegin = 0;
+    qint64 nXEnd = 0;
+    if (!pRecord || !SegmentToAxis(dtBegin, dtEnd, nXBegin, nXEnd))
         return false;
-    const bool bBeginInside = m_dtBeginDate <= dtBegin && dtBegin <= m_dtEndDate;
-    const bool bEndInside = m_dtBeginDate <= dtEnd && dtEnd <= m_dtEndDate;
-    // A recording running across the whole range shows too, clipped.
-    const bool bCovers = dtBegin < m_dtBeginDate && m_dtEndDate < dtEnd;
-    if (!bBeginInside && !bEndInside && !bCovers)
-        return false;
-
-    const QDateTime dtB = std::max(dtBegin, m_dtBeginDate);
-    const QDateTime dtE = std::min(dtEnd, m_dtEndDate);
-    const qint64 nXBegin = m_nRangeBegin + m_dtBeginDate.secsTo(dtB) + kSlackSeconds;
-    const qint64 nXEnd = nXBegin + dtB.secsTo(dtE);
     pRecord->AddPoint(QPoint(int(nXBegin), kBarTop), QPoint(int(nXEnd), kBarBottom), brush, nLevel);
     return true;
 }

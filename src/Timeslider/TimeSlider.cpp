@@ -75,6 +75,31 @@ CTimeSlider::CTimeSlider(CChartView* pChartView, QWidget* parent)
     setAttribute(Qt::WA_MouseTracking);
     connect(m_pUpdateTimer, &QTimer::timeout, this, &CTimeSlider::OnUpdateTimeSlider);
     connect(this, &CTimeSlider::SignalMouseEnter, this, &CTimeSlider::OnUpdateTimeSlider);
+    if (pChartView) {
+        connect(pChartView, &CChartView::SignalMoveLeft, this, &CTimeSlider::MoveLeft);
+        connect(pChartView, &CChartView::SignalMoveRight, this, &CTimeSlider::MoveRight);
+        connect(pChartView, &CChartView::SignalDelayRelease, this, &CTimeSlider::OnSlotReleaseMove);
+        connect(pChartView, &CChartView::SignalZoomOut, this, &CTimeSlider::OnSlotZoomOut);
+        connect(pChartView, &CChartView::SignalZoomIn, this, &CTimeSlider::OnSlotZoomIn);
+    }
+}
+
+bool CTimeSlider::SegmentToAxis(const QDateTime& dtBegin, const QDateTime& dtEnd, qint64& nXBegin,
+                                qint64& nXEnd) const
+{
+    if (!dtBegin.isValid() || !dtEnd.isValid() || dtEnd < dtBegin)
+        return false;
+    const bool bBeginInside = m_dtBeginDate <= dtBegin && dtBegin <= m_dtEndDate;
+    const bool bEndInside = m_dtBeginDate <= dtEnd && dtEnd <= m_dtEndDate;
+    // A recording running across the whole range shows too, clipped.
+    const bool bCovers = dtBegin < m_dtBeginDate && m_dtEndDate < dtEnd;
+    if (!bBeginInside && !bEndInside && !bCovers)
+        return false;
+    const QDateTime dtB = std::max(dtBegin, m_dtBeginDate);
+    const QDateTime dtE = std::min(dtEnd, m_dtEndDate);
+    nXBegin = m_nRangeBegin + m_dtBeginDate.secsTo(dtB) + kSlackSeconds;
+    nXEnd = nXBegin + dtB.secsTo(dtE);
+    return true;
 }
 
 CTimeSlider::~CTimeSlider()

@@ -95,6 +95,9 @@ protected:
     void ShowCenterTime();
     // Axis seconds to a time_t, as the host receives it.
     time_t AxisToTime(double dAxisSeconds) const;
+    // A recorded segment's axis span, clipped to the date range; false for an
+    // invalid or reversed segment and one that misses the range.
+    bool SegmentToAxis(const QDateTime& dtBegin, const QDateTime& dtEnd, qint64& nXBegin, qint64& nXEnd) const;
 
     QPointer<CChartView> m_pChartView;
     bool m_bMoving;

@@ -213,7 +213,6 @@ private slots:
     void zoomButtonsOfTheView()
     {
         struSliderFixture f;
-        connect(f.pView, &CChartView::SignalZoomOut, f.pSlider, &CTimeSlider::OnSlotZoomOut);
         emit f.pView->SignalZoomOut();
         QCOMPARE(f.pSlider->m_nZoomLevel, 8);
     }
