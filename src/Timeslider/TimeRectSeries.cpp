@@ -29,6 +29,7 @@ CTimeRectSeries::CTimeRectSeries()
     , m_nRowTop(-1)
     , m_nRowBottom(-1)
     , m_lstShowLevels({-1})
+    , m_bPreCalcValid(false)
 {
 }
 
@@ -39,7 +40,17 @@ void CTimeRectSeries::AddPoint(const QPoint& begin, const QPoint& end, const QBr
     record.end = end;
     record.brush = brush;
     record.level = nLevel;
-    m_mapRecords[nLevel].append(record);
+    QVector<RecordData>& vecLevel = m_mapRecords[nLevel];
+    struLevelIndex& index = m_mapIndex[nLevel];
+    if (index.bOrdered) {
+        index.bOrdered = end.x() >= begin.x() && (vecLevel.isEmpty() || begin.x() >= vecLevel.last().begin.x());
+        if (index.bOrdered)
+            index.vecMaxEnd.append(index.vecMaxEnd.isEmpty() ? end.x() : std::max(index.vecMaxEnd.last(), end.x()));
+        else
+            index.vecMaxEnd = QVector<int>();
+    }
+    vecLevel.append(record);
+    m_bPreCalcValid = false;
     m_bDirty = true;
 }
 
@@ -54,12 +65,16 @@ void CTimeRectSeries::RemoveByTimeLevel(int nLevel)
     if (it == m_mapRecords.end())
         return;
     it->clear();
+    m_mapIndex[nLevel] = struLevelIndex();
+    m_bPreCalcValid = false;
     m_bDirty = true;
 }
 
 void CTimeRectSeries::Clear()
 {
     m_mapRecords.clear();
+    m_mapIndex.clear();
+    m_bPreCalcValid = false;
     m_bDirty = true;
 }
 
@@ -123,11 +138,112 @@ int CTimeRectSeries::GetSeries() const
 
 void CTimeRectSeries::PreCalc()
 {
-    for (QVector<RecordData>& vecLevel : m_mapRecords) {
-        for (RecordData& record : vecLevel) {
+    m_bPreCalcValid = m_pXAxis != nullptr;
+    if (m_pXAxis)
+        m_axisPreCalc = *m_pXAxis;
+    // Pixels grow with time only on such an axis.
+    const bool bMonotone = m_pXAxis && !m_pXAxis->IsInverted() && m_pXAxis->GetRatio() >= 0;
+    for (auto it = m_mapRecords.begin(); it != m_mapRecords.end(); ++it) {
+        struLevelIndex& index = m_mapIndex[it.key()];
+        index.nPreCalcCount = it->size();
+        index.bLazy = bMonotone && index.bOrdered;
+        if (index.bLazy)
+            continue;
+        for (RecordData& record : *it) {
             record.x = CalcXPosValue(record.begin.x());
             record.width = CalcXPosValue(record.end.x()) - record.x + 1;
         }
+    }
+}
+
+void CTimeRectSeries::FillCache(QVector<RecordData>& vecLevel, struLevelIndex& index) const
+{
+    const int nCount = std::min(index.nPreCalcCount, vecLevel.size());
+    for (int i = 0; i < nCount; ++i) {
+        RecordData& record = vecLevel[i];
+        record.x = m_axisPreCalc.CalcPosValue(record.begin.x());
+        record.width = m_axisPreCalc.CalcPosValue(record.end.x()) - record.x + 1;
+    }
+    index.bLazy = false;
+}
+
+namespace {
+
+// A bar after the first visible one of its level, shifted with the anchor.
+void FillShiftedBar(QPainter* pPainter, const CTimeRectSeries::RecordData& record, int x, int w, int nRowTop,
+                    int nMinPx, int nMaxPx)
+{
+    const int nRight = x + w - 1;
+    const bool bVisible = (nMinPx <= x && x <= nMaxPx) || (x <= nMinPx && x + w > nMaxPx)
+                          || (x + w > nMinPx && nRight <= nMaxPx);
+    if (!bVisible)
+        return;
+    const int nHeight = record.end.y() - record.begin.y();
+    pPainter->fillRect(QRect(QPoint(std::max(x, nMinPx), nRowTop),
+                             QPoint(std::min(nRight, nMaxPx), nRowTop + nHeight - 1)),
+                       record.brush);
+}
+
+} // namespace
+
+int CTimeRectSeries::DrawFirst(QPainter* pPainter, const RecordData& record, int nCachedX, double dMin, double dMax)
+{
+    const double dBegin = record.begin.x();
+    const double dEnd = record.end.x();
+    m_nRowTop = m_bYByAxis ? CalcYPosValue(record.begin.y()) : record.begin.y();
+    m_nRowBottom = m_bYByAxis ? CalcYPosValue(record.end.y()) : record.end.y();
+    const int nLeft = CalcXPosValue(std::max(dBegin, dMin));
+    const int nRight = CalcXPosValue(std::min(dEnd, dMax));
+    const int nHeight = record.end.y() - record.begin.y();
+    pPainter->fillRect(QRect(QPoint(nLeft, m_nRowTop), QPoint(nRight, m_nRowTop + nHeight - 1)), record.brush);
+    // Later bars of the level move by the anchor's shift since the last
+    // PreCalc: one conversion per level, integers for the rest.
+    return CalcXPosValue(dBegin) - nCachedX;
+}
+
+void CTimeRectSeries::DrawOrderedLevel(QPainter* pPainter, const QVector<RecordData>& vecLevel,
+                                       const struLevelIndex& index, double dMin, double dMax, int nMinPx,
+                                       int nMaxPx)
+{
+    // Every record before the first one whose end reaches the minimum ends
+    // left of the span; when that one begins right of it, so do the rest.
+    const auto itFirst = std::lower_bound(index.vecMaxEnd.cbegin(), index.vecMaxEnd.cend(), dMin,
+                                          [](int nEnd, double dValue) { return nEnd < dValue; });
+    const int nFirst = int(itFirst - index.vecMaxEnd.cbegin());
+    if (nFirst >= vecLevel.size())
+        return;
+    const RecordData& first = vecLevel.at(nFirst);
+    if (!IsRangeVisible(first.begin.x(), first.end.x(), dMin, dMax))
+        return;
+    const int nShift = DrawFirst(pPainter, first, m_axisPreCalc.CalcPosValue(first.begin.x()), dMin, dMax);
+    for (int i = nFirst + 1; i < vecLevel.size(); ++i) {
+        const RecordData& record = vecLevel.at(i);
+        const int nCachedX = m_axisPreCalc.CalcPosValue(record.begin.x());
+        const int x = nCachedX + nShift;
+        // Begins only grow from here on: no later bar reaches into the span.
+        if (x > nMaxPx)
+            break;
+        const int w = m_axisPreCalc.CalcPosValue(record.end.x()) - nCachedX + 1;
+        FillShiftedBar(pPainter, record, x, w, m_nRowTop, nMinPx, nMaxPx);
+    }
+}
+
+void CTimeRectSeries::DrawLevel(QPainter* pPainter, const QVector<RecordData>& vecLevel, bool bAllLevels, double dMin,
+                                double dMax, int nMinPx, int nMaxPx)
+{
+    bool bFirst = true;
+    int nShift = 0;
+    for (const RecordData& record : vecLevel) {
+        if (!bAllLevels && !m_lstShowLevels.contains(record.level))
+            continue;
+        if (bFirst) {
+            if (!IsRangeVisible(record.begin.x(), record.end.x(), dMin, dMax))
+                continue;
+            nShift = DrawFirst(pPainter, record, record.x, dMin, dMax);
+            bFirst = false;
+            continue;
+        }
+        FillShiftedBar(pPainter, record, record.x + nShift, record.width, m_nRowTop, nMinPx, nMaxPx);
     }
 }
 
@@ -143,44 +259,18 @@ void CTimeRectSeries::Draw(QPainter* pPainter, const QStyleOptionTimeSlider* /*p
     const int nMinPx = CalcXPosValue(dMin);
     const int nMaxPx = CalcXPosValue(dMax);
     const bool bAllLevels = m_lstShowLevels.contains(-1);
+    const bool bOrderedSpan = dMin <= dMax && nMinPx <= nMaxPx;
 
-    for (const QVector<RecordData>& vecLevel : qAsConst(m_mapRecords)) {
-        bool bFirst = true;
-        int nAnchor = 0;
-        int nCachedAnchor = 0;
-        for (const RecordData& record : vecLevel) {
-            if (!bAllLevels && !m_lstShowLevels.contains(record.level))
-                continue;
-            const int nHeight = record.end.y() - record.begin.y();
-            if (bFirst) {
-                const double dBegin = record.begin.x();
-                const double dEnd = record.end.x();
-                if (!IsRangeVisible(dBegin, dEnd, dMin, dMax))
-                    continue;
-                m_nRowTop = m_bYByAxis ? CalcYPosValue(record.begin.y()) : record.begin.y();
-                m_nRowBottom = m_bYByAxis ? CalcYPosValue(record.end.y()) : record.end.y();
-                // Later bars of the level move by the anchor's shift since the
-                // last PreCalc: one conversion per level, integers for the rest.
-                nAnchor = CalcXPosValue(dBegin);
-                nCachedAnchor = record.x;
-                const int nLeft = CalcXPosValue(std::max(dBegin, dMin));
-                const int nRight = CalcXPosValue(std::min(dEnd, dMax));
-                pPainter->fillRect(QRect(QPoint(nLeft, m_nRowTop), QPoint(nRight, m_nRowTop + nHeight - 1)),
-                                   record.brush);
-                bFirst = false;
-                continue;
-            }
-            const int x = record.x + (nAnchor - nCachedAnchor);
-            const int w = record.width;
-            const int nRight = x + w - 1;
-            const bool bVisible = (nMinPx <= x && x <= nMaxPx) || (x <= nMinPx && x + w > nMaxPx)
-                                  || (x + w > nMinPx && nRight <= nMaxPx);
-            if (!bVisible)
-                continue;
-            pPainter->fillRect(QRect(QPoint(std::max(x, nMinPx), m_nRowTop),
-                                     QPoint(std::min(nRight, nMaxPx), m_nRowTop + nHeight - 1)),
-                               record.brush);
+    for (auto it = m_mapRecords.begin(); it != m_mapRecords.end(); ++it) {
+        struLevelIndex& index = m_mapIndex[it.key()];
+        if (index.bLazy && m_bPreCalcValid && bOrderedSpan) {
+            if (bAllLevels || m_lstShowLevels.contains(it.key()))
+                DrawOrderedLevel(pPainter, *it, index, dMin, dMax, nMinPx, nMaxPx);
+            continue;
         }
+        if (index.bLazy)
+            FillCache(*it, index);
+        DrawLevel(pPainter, *it, bAllLevels, dMin, dMax, nMinPx, nMaxPx);
     }
 }
 
