@@ -134,6 +134,8 @@ void CInformationDlg::AddMessage(const QString& text, bool bOpenLink, bool bPSWT
         m_listText.append(text);
         m_nPageCount = 1;
         m_nCurrentPage = 1;
+        // The label may still count the pages of before the last close.
+        ShowPageLabel();
         SetTextLabelOpenExternalLinks(bOpenLink);
         SetText(text);
         SetChkPSWTipShow(bPSWTip);

@@ -97,14 +97,13 @@ void CChaseDialog::OnSetProgressValue(int iValue)
 
 void CChaseDialog::OnTimeOut()
 {
-    // Back to running first: a request made while the dialog finishes is
-    // kept for the next poll.
-    const int state = m_nStopState;
-    m_nStopState = StopState_Running;
-    if (state == StopState_Accept)
+    if (m_nStopState == StopState_Accept)
         accept();
-    else if (state == StopState_Reject)
+    else if (m_nStopState == StopState_Reject)
         reject();
+    // Back to running afterwards: a request made by a slot on accepted() or
+    // rejected() must not end the dialog a second time at the next poll.
+    m_nStopState = StopState_Running;
 }
 
 CWaitWatcher::CWaitWatcher() = default;

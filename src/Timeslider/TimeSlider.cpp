@@ -197,7 +197,11 @@ void CTimeSlider::wheelEvent(QWheelEvent* event)
 {
     m_bZoomAtMouse = true;
     const int nOldLevel = m_nZoomLevel;
-    if (event->angleDelta().y() <= 0) {
+    // The dominant component, as the deprecated QWheelEvent::delta() gave it:
+    // a tilt wheel turns the x component.
+    const QPoint ptAngle = event->angleDelta();
+    const int nDelta = qAbs(ptAngle.x()) > qAbs(ptAngle.y()) ? ptAngle.x() : ptAngle.y();
+    if (nDelta <= 0) {
         if (m_nZoomLevel != ScaleTwelveMinutes)
             ++m_nZoomLevel;
     } else if (m_nZoomLevel >= kLowestZoomInLevel) {

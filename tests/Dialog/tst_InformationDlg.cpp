@@ -414,6 +414,7 @@ private slots:
         QCursor::setPos(0, 0);
         QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 3500);
         Post("fourth", m_pChild);
+        QCOMPARE(popup->findChild<QLabel*>("m_pLabelPage")->text(), QString("1/1"));
         Post("fifth", m_pChild);
         // The pages were forgotten.
         QCOMPARE(popup->findChild<QLabel*>("m_pLabelPage")->text(), QString("1/2"));

@@ -154,6 +154,22 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
+    // A request made while the poll ends the dialog is dropped with it.
+    void requestWhileFinishingIsDropped()
+    {
+        CChaseDialog dialog(nullptr, kstrGifName, "Waiting", true);
+        connect(&dialog, &QDialog::accepted, &dialog, &CChaseDialog::OnStopChaseByReject);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QSignalSpy cancel(&dialog, &CChaseDialog::SignalCancel);
+        dialog.open();
+        dialog.OnStopChaseByAccept();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 1500);
+        QTest::qWait(600);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+        QCOMPARE(cancel.count(), 0);
+    }
+
     void noRequestKeepsRunning()
     {
         CChaseDialog dialog(nullptr, kstrGifName, "Waiting", false);

@@ -359,6 +359,8 @@ private slots:
     {
         CTableLocator fixture;
         AddFlatRows(fixture);
+        // So that the spy can hold the signal's arguments.
+        qRegisterMetaType<Qt::Orientation>();
         QSignalSpy header(&fixture.model, &QAbstractItemModel::headerDataChanged);
         fixture.Filter("nor");
         QCOMPARE(header.count(), fixture.model.columnCount());

@@ -87,9 +87,11 @@ struct struSliderFixture
         TakeRepaints();
     }
 
-    void Wheel(int nDeltaY, const QPoint& pos = QPoint(100, 20))
+    void Wheel(int nDeltaY, const QPoint& pos = QPoint(100, 20)) { Wheel(QPoint(0, nDeltaY), pos); }
+
+    void Wheel(const QPoint& ptAngle, const QPoint& pos)
     {
-        QWheelEvent event(QPointF(pos), QPointF(pSlider->mapToGlobal(pos)), QPoint(), QPoint(0, nDeltaY),
+        QWheelEvent event(QPointF(pos), QPointF(pSlider->mapToGlobal(pos)), QPoint(), ptAngle,
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(pSlider, &event);
     }
@@ -184,6 +186,9 @@ private slots:
         QTest::newRow("wheel backward at 13") << 13 << "backward" << 14;
         QTest::newRow("wheel backward at 14") << 14 << "backward" << 14;
         QTest::newRow("wheel without delta at 12") << 12 << "none" << 13;
+        QTest::newRow("tilt right at 12") << 12 << "tilt right" << 11;
+        QTest::newRow("tilt left at 12") << 12 << "tilt left" << 13;
+        QTest::newRow("mostly backward, tilted right at 12") << 12 << "backward, tilted" << 13;
     }
 
     void zoomLimits()
@@ -198,6 +203,12 @@ private slots:
             f.pSlider->OnSlotZoomIn();
         else if (action == "out")
             f.pSlider->OnSlotZoomOut();
+        else if (action == "tilt right")
+            f.Wheel(QPoint(120, 0), QPoint(100, 20));
+        else if (action == "tilt left")
+            f.Wheel(QPoint(-120, 0), QPoint(100, 20));
+        else if (action == "backward, tilted")
+            f.Wheel(QPoint(30, -120), QPoint(100, 20));
         else
             f.Wheel(action == "forward" ? 120 : action == "backward" ? -120 : 0);
         QCOMPARE(f.pSlider->m_nZoomLevel, expected);
