@@ -1,4 +1,5 @@
 #include "Dialog/InformationDlg.h"
+#include "Dialog/InformationDlg_p.h"
 
 #include "Core/GUIToolkEvent.h"
 #include "Core/InitGuiModule.h"
@@ -26,16 +27,6 @@ QPointer<CInformationDlg>& SharedInformationDlg()
     return s_pInformationDlg;
 }
 
-QRect AvailableGeometry(QWidget* widget)
-{
-    QScreen* screen = widget ? widget->screen() : nullptr;
-    if (!screen) {
-        const QList<QScreen*> screens = QGuiApplication::screens();
-        screen = screens.isEmpty() ? nullptr : screens.first();
-    }
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 QString Flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -48,6 +39,28 @@ bool IsFlagSet(const QList<QString>& flags, int index)
 }
 
 } // namespace
+
+QRect AvailableGeometry(QWidget* widget)
+{
+    QScreen* screen = widget ? widget->screen() : nullptr;
+    if (!screen) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        screen = screens.isEmpty() ? nullptr : screens.first();
+    }
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QString FolderLinkHtml(const QString& path, const QString& shownText, const QString& style)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? path : path.left(slash);
+    // An empty folder would give an empty, dead href.
+    const QString href = folder.isEmpty() ? QStringLiteral("file:///")
+                                          : QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+    // Escaped as well: the HTML parser decodes entities inside attributes.
+    return QStringLiteral("<a href=\"%1\" style='%2'>%3</a>")
+        .arg(href.toHtmlEscaped(), style, shownText.toHtmlEscaped());
+}
 
 bool CInformationDlg::m_bInfoDlgShow = false;
 
@@ -182,14 +195,8 @@ void CInformationDlg::SetText(const QString& text)
     }
     if (IsFlagSet(m_listLinkFlag, page)) {
         browser->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const int slash = text.lastIndexOf(QLatin1Char('/'));
-        const QString folder = slash < 0 ? text : text.left(slash);
-        // Encoded, so "#", "?" or markup in a folder name stay part of the
-        // path and never reach the document as tags.
-        const QString href = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
-        browser->setText(QStringLiteral("<a href=\"%1\" style='background-color:transparent;border:none;"
-                                        "color: rgb(255, 255, 255);'>%2</a>")
-                             .arg(href.toHtmlEscaped(), text.toHtmlEscaped()));
+        browser->setText(FolderLinkHtml(
+            text, text, QStringLiteral("background-color:transparent;border:none;color: rgb(255, 255, 255);")));
     } else {
         browser->setTextCursor(QTextCursor());
         browser->setText(text);
@@ -285,6 +292,16 @@ void CInformationDlg::OnPSWTipHideChkClicked()
     const auto type = m_pUi->m_pChkPSWTipHide->isChecked() ? CGUIToolkEvent::PasswordTipTicked
                                                             : CGUIToolkEvent::PasswordTipCleared;
     QCoreApplication::postEvent(QCoreApplication::instance(), new CGUIToolkEvent(type));
+}
+
+QLabel* CInformationDlg::GetPictureLabel() const
+{
+    return m_pUi->m_pLabelPic;
+}
+
+CTextBrowser* CInformationDlg::GetPathBrowser() const
+{
+    return m_pUi->m_pLabelPath;
 }
 
 void CInformationDlg::SetPagingEnabled(bool bBackward, bool bForward)

@@ -7,11 +7,14 @@
 #include <QList>
 #include <QString>
 
+class QLabel;
 class QTimer;
 class QUrl;
 class Ui_CUiSnapshotInfoWnd;
 
 namespace OstraGUIToolkit {
+
+class CTextBrowser;
 
 // The window flags of the bottom-right pop-ups: a frameless tool-tip window.
 OSTRAGUITOOLKIT_EXPORT Qt::WindowFlags GetWindowFlags();
@@ -54,6 +57,11 @@ public:
 signals:
     void SignalReStartTime();
     void SignalPageChanged();
+
+protected:
+    // The form's picture label and path browser, for derived pop-ups.
+    QLabel* GetPictureLabel() const;
+    CTextBrowser* GetPathBrowser() const;
 
 private slots:
     void OnClose();

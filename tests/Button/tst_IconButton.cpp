@@ -17,14 +17,7 @@ QPixmap Solid(const QColor& color, const QSize& size)
 // Bounding box of the pixels of one colour.
 QRect BoxOf(const QImage& image, const QColor& color)
 {
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y).rgb() == color.rgb())
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
+    return OstraTest::PixelBox(image, [&color](const QColor& pixel) { return pixel.rgb() == color.rgb(); });
 }
 
 } // namespace

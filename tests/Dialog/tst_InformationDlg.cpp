@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -63,19 +62,6 @@ QTimer* HideTimer(CInformationDlg* dialog)
             return timer;
     }
     return nullptr;
-}
-
-// The href of the first anchor in the browser's document.
-QString FirstHref(QTextDocument* document)
-{
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isAnchor())
-                return format.anchorHref();
-        }
-    }
-    return QString();
 }
 
 } // namespace
@@ -279,6 +265,7 @@ private slots:
         QTest::newRow("entity") << "/data/a&lt;b/c.png" << "/data/a&lt;b";
         QTest::newRow("quotes") << "/data/say \"it's\"/c.png" << "/data/say \"it's\"";
         QTest::newRow("percent") << "/data/100%25/c.png" << "/data/100%25";
+        QTest::newRow("root folder") << "/a.png" << "/";
     }
 
     void folderLink()
@@ -291,7 +278,7 @@ private slots:
         auto* browser = popup->findChild<CTextBrowser*>("m_pLabelPath");
         QCOMPARE(browser->toPlainText(), path);
 
-        const QString href = FirstHref(browser->document());
+        const QString href = OstraTest::FirstAnchorHref(browser->document());
         QVERIFY(href.startsWith("file:///"));
         QCOMPARE(QUrl(href).toLocalFile(), folder);
 
@@ -312,7 +299,7 @@ private slots:
         popup.SetText("<b>x</b>");
         auto* browser = popup.findChild<CTextBrowser*>("m_pLabelPath");
         QCOMPARE(browser->toPlainText(), QString("<b>x</b>"));
-        QVERIFY(FirstHref(browser->document()).isEmpty());
+        QVERIFY(OstraTest::FirstAnchorHref(browser->document()).isEmpty());
     }
 
     void passwordTipPostsEvent()

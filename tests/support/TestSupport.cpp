@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
 
 static void InitPlaceholderResource()
 {
@@ -37,6 +39,30 @@ bool IsPlaceholder(const QImage& image, const QString& resourcePath)
 bool IsPlaceholder(const QPixmap& pixmap, const QString& resourcePath)
 {
     return IsPlaceholder(pixmap.toImage(), resourcePath);
+}
+
+QRect PixelBox(const QImage& image, const std::function<bool(const QColor&)>& test)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (test(image.pixelColor(x, y)))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+QString FirstAnchorHref(const QTextDocument* document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor())
+                return format.anchorHref();
+        }
+    }
+    return QString();
 }
 
 } // namespace OstraTest

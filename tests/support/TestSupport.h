@@ -8,6 +8,10 @@
 #include <QString>
 #include <QtTest>
 
+#include <functional>
+
+class QTextDocument;
+
 namespace OstraTest {
 
 // Registers the placeholder images of resource-paths.txt.
@@ -18,6 +22,12 @@ void InitResources();
 QImage PlaceholderImage(const QString& resourcePath);
 bool IsPlaceholder(const QPixmap& pixmap, const QString& resourcePath);
 bool IsPlaceholder(const QImage& image, const QString& resourcePath);
+
+// Bounding box of the pixels that pass the test.
+QRect PixelBox(const QImage& image, const std::function<bool(const QColor&)>& test);
+
+// The href of the first anchor in a rich-text document; empty without one.
+QString FirstAnchorHref(const QTextDocument* document);
 
 // Argument `argument` of every emission recorded by the spy.
 template <typename T>
