@@ -2,6 +2,7 @@
 
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionToolBox>
 
 namespace OstraTest {
 
@@ -22,6 +23,9 @@ void CRecordingStyle::drawControl(QStyle::ControlElement element, const QStyleOp
         record.text = button->text;
         record.iconNull = button->icon.isNull();
         record.iconSize = button->iconSize;
+    } else if (const auto* toolBox = qstyleoption_cast<const QStyleOptionToolBox*>(option)) {
+        record.text = toolBox->text;
+        record.iconNull = toolBox->icon.isNull();
     }
     m_records.append(record);
     QProxyStyle::drawControl(element, option, painter, widget);

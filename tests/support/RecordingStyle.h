@@ -19,8 +19,8 @@ public:
     {
         QStyle::ControlElement element;
         QRect rect;
-        QString text;      // of button options, else empty
-        bool iconNull;     // of button options, else true
+        QString text;      // of button and tool-box options, else empty
+        bool iconNull;     // of button and tool-box options, else true
         QSize iconSize;    // of button options, else invalid
         QStyle::State state;
 
