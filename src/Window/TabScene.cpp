@@ -376,13 +376,15 @@ void CTabScene::OnDragDropItem(int iDragItemIndex, bool bPutFront)
 
 void CTabScene::OnDragEnterHideItem()
 {
+    if (!qobject_cast<CTabBarBackgroundItem*>(sender()))
+        return;
     if (CTabItem* last = LastVisibleTab())
         last->SetLineAtEnd(true);
 }
 
 void CTabScene::OnDropAtHideItem()
 {
-    if (IsExistDragTab())
+    if (!qobject_cast<CTabBarBackgroundItem*>(sender()) || IsExistDragTab())
         return;
     if (CTabItem* last = LastVisibleTab())
         last->SetLineAtEnd(false);
@@ -394,7 +396,7 @@ void CTabScene::OnDropAtHideItem()
 void CTabScene::OnArrowClicked()
 {
     const QList<QGraphicsView*> sceneViews = views();
-    if (sceneViews.isEmpty())
+    if (!qobject_cast<CArrowItem*>(sender()) || sceneViews.isEmpty())
         return;
     QGraphicsView* view = sceneViews.first();
     const QPointF below(m_pArrowItem->x() + 2, m_pArrowItem->y() + 41);

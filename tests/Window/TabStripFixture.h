@@ -22,6 +22,14 @@ namespace TabTest {
 
 using namespace OstraGUIToolkit;
 
+// Only offscreen's QDrag::exec() returns at once; elsewhere a tear-off
+// would block in a real drag loop.
+#define TABTEST_REQUIRE_IMMEDIATE_DRAG()                                        \
+    do {                                                                        \
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))      \
+            QSKIP("a tear-off runs a real drag loop on this platform");         \
+    } while (false)
+
 inline QPixmap Solid(const QColor& color, const QSize& size = QSize(16, 16))
 {
     QPixmap pixmap(size);

@@ -322,6 +322,7 @@ private slots:
         QFETCH(bool, validData);
         QFETCH(QString, expected);
         QFETCH(QList<int>, order);
+        TABTEST_REQUIRE_IMMEDIATE_DRAG();
 
         Strip strip(300, 39, Qt::LeftToRight, allowed);
         QVERIFY(strip.Show());
@@ -354,6 +355,7 @@ private slots:
 
     void fixedBlockKeepsAnUnfixedTab()
     {
+        TABTEST_REQUIRE_IMMEDIATE_DRAG();
         Strip strip;
         QVERIFY(strip.Show());
         for (int i = 0; i < 4; ++i)
