@@ -1,13 +1,12 @@
-#include "Dialog/InformationDlg.h"
+#include "NotificationFixture.h"
 #include "RecordingTranslator.h"
 #include "SceneMouse.h"
 #include "ScheduleFixture.h"
 #include "Schedule/GraphicsView.h"
 #include "Schedule/ScheduleDayScene.h"
 #include "TestSupport.h"
-#include "Widget/TextEdit.h"
 
-#include <QPointer>
+#include <QScopedPointer>
 
 using namespace OstraGUIToolkit;
 using namespace OstraTest::Schedule;
@@ -56,20 +55,13 @@ private slots:
 
     void init()
     {
-        QCursor::setPos(0, 0);
-        m_pWindow = new QWidget;
-        m_pWindow->resize(300, 200);
-        m_pChild = new QWidget(m_pWindow);
-        m_pWindow->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
+        m_pNotes.reset(new OstraTest::CNotificationWindow);
+        QVERIFY(QTest::qWaitForWindowExposed(m_pNotes->Window()));
     }
 
     void cleanup()
     {
-        // Takes the shared notification with it.
-        delete m_pWindow.data();
-        CInformationDlg::m_bInfoDlgShow = false;
-        QCursor::setPos(0, 0);
+        m_pNotes.reset();
     }
 
     void timeToPos_data()
@@ -363,13 +355,13 @@ private slots:
         QSignalSpy four(&scene, SIGNAL(SignalTimeItemChange(QTime, QTime, QPoint, int)));
         QSignalSpy modified(&scene, &ScheduleDayScene::SetSaveBtnEnable);
         const QStringList ends = period.split('-');
-        scene.ModifyTimeItemLastSelect(T(ends.at(0)), T(ends.at(1)), m_pChild, 40);
+        scene.ModifyTimeItemLastSelect(T(ends.at(0)), T(ends.at(1)), m_pNotes->Child(), 40);
 
         QCOMPARE(TimesOf(&scene), times);
-        auto* popup = m_pWindow->findChild<CInformationDlg*>();
+        CInformationDlg* popup = m_pNotes->Popup();
         if (!message.isEmpty()) {
             QVERIFY(popup);
-            QCOMPARE(popup->findChild<CTextBrowser*>("m_pLabelPath")->toPlainText(), message);
+            QCOMPARE(m_pNotes->Text(), message);
             QVERIFY(translator.Contains(kContext, message));
             QCOMPARE(three.count(), 0);
             QCOMPARE(four.count(), 0);
@@ -396,10 +388,10 @@ private slots:
         ScheduleDayScene scene(0, 0, 576, 14);
         AddPeriods(&scene, {"08:00-09:00"});
         QSignalSpy modified(&scene, &ScheduleDayScene::SetSaveBtnEnable);
-        scene.ModifyTimeItemLastSelect(T("10:00"), T("09:00"), m_pChild, 0);
-        scene.ModifyTimeItemLastSelect(T("10:00"), T("11:00"), m_pChild, 0);
+        scene.ModifyTimeItemLastSelect(T("10:00"), T("09:00"), m_pNotes->Child(), 0);
+        scene.ModifyTimeItemLastSelect(T("10:00"), T("11:00"), m_pNotes->Child(), 0);
         QCOMPARE(TimesOf(&scene), QStringList{"08:00:00-09:00:00"});
-        QVERIFY(!m_pWindow->findChild<CInformationDlg*>());
+        QVERIFY(!m_pNotes->Popup());
         QCOMPARE(modified.count(), 0);
     }
 
@@ -407,7 +399,7 @@ private slots:
     void modifyPointThroughView()
     {
         ScheduleDayScene scene(0, 0, 576, 14);
-        CGraphicsView view(&scene, m_pWindow);
+        CGraphicsView view(&scene, m_pNotes->Window());
         view.setFixedSize(576, 14);
         view.move(10, 30);
         view.show();
@@ -415,7 +407,7 @@ private slots:
         Mouse::Press(&scene, QPointF(200.5, 7.5));
         Mouse::Release(&scene, QPointF(200.5, 7.5));
         QSignalSpy four(&scene, SIGNAL(SignalTimeItemChange(QTime, QTime, QPoint, int)));
-        scene.ModifyTimeItemLastSelect(T("10:00"), T("11:00"), m_pChild, 0);
+        scene.ModifyTimeItemLastSelect(T("10:00"), T("11:00"), m_pNotes->Child(), 0);
         QCOMPARE(four.count(), 1);
         const QPoint expected = view.viewport()->mapToGlobal(view.mapFromScene(QPointF(240 + 12, 0)));
         QCOMPARE(four.first().at(2).toPoint(), expected);
@@ -449,11 +441,11 @@ private slots:
         scene.clear();
         QSignalSpy changed(&scene, SIGNAL(SignalTimeItemChange(QTime, QTime, QPoint, int)));
         QSignalSpy modified(&scene, &ScheduleDayScene::SetSaveBtnEnable);
-        scene.ModifyTimeItemLastSelect(T("10:00"), T("11:00"), m_pChild, 0);
-        scene.ModifyTimeItemLastSelect(T("11:00"), T("10:00"), m_pChild, 0);
+        scene.ModifyTimeItemLastSelect(T("10:00"), T("11:00"), m_pNotes->Child(), 0);
+        scene.ModifyTimeItemLastSelect(T("11:00"), T("10:00"), m_pNotes->Child(), 0);
         scene.ModifyVolumnItemLastSelect(50);
         QVERIFY(scene.items().isEmpty());
-        QVERIFY(!m_pWindow->findChild<CInformationDlg*>());
+        QVERIFY(!m_pNotes->Popup());
         QCOMPARE(changed.count(), 0);
         QCOMPARE(modified.count(), 0);
     }
@@ -524,9 +516,9 @@ private slots:
 
         // The last changed bar is forgotten only when it went.
         QSignalSpy changed(&scene, SIGNAL(SignalTimeItemChange(QTime, QTime, QPoint, int)));
-        scene.ModifyTimeItemLastSelect(T("02:00"), T("03:00"), m_pChild, 0);
+        scene.ModifyTimeItemLastSelect(T("02:00"), T("03:00"), m_pNotes->Child(), 0);
         QCOMPARE(changed.count(), left.size() == 2 ? 1 : 0);
-        QVERIFY(!m_pWindow->findChild<CInformationDlg*>());
+        QVERIFY(!m_pNotes->Popup());
     }
 
     void setModify()
@@ -584,8 +576,7 @@ private slots:
     }
 
 private:
-    QPointer<QWidget> m_pWindow;
-    QPointer<QWidget> m_pChild;
+    QScopedPointer<OstraTest::CNotificationWindow> m_pNotes;
 };
 
 OSTRA_TEST_MAIN(TestScheduleDayScene)

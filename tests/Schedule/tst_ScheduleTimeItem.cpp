@@ -1,3 +1,4 @@
+#include "ChartPanelFixture.h"
 #include "SceneMouse.h"
 #include "ScheduleFixture.h"
 #include "Schedule/GraphicsView.h"
@@ -32,16 +33,6 @@ QImage Render(QGraphicsScene& scene)
     QPainter painter(&image);
     scene.render(&painter, QRectF(0, 0, 576, 14), QRectF(0, 0, 576, 14));
     return image;
-}
-
-int CountColor(const QImage& image, const QColor& color, const QRect& area)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == color ? 1 : 0;
-    }
-    return count;
 }
 
 } // namespace
@@ -448,10 +439,10 @@ private slots:
         QCOMPARE(image.pixelColor(264, 6), QColor(Qt::white));
         QCOMPARE(image.pixelColor(239, 6), QColor(Qt::white));
         // The dashed outline runs along the top and the left.
-        QCOMPARE(CountColor(image, Qt::black, QRect(240, 0, 24, 1)) > 0, outline);
-        QCOMPARE(CountColor(image, Qt::black, QRect(240, 0, 1, 14)) > 0, outline);
-        QCOMPARE(CountColor(image, Qt::black, QRect(243, 2, 18, 10)) > 0, volumeShown);
-        QCOMPARE(CountColor(image, Qt::white, QRect(240, 0, 24, 14)), 0);
+        QCOMPARE(OstraTest::CountColor(image, Qt::black, QRect(240, 0, 24, 1)) > 0, outline);
+        QCOMPARE(OstraTest::CountColor(image, Qt::black, QRect(240, 0, 1, 14)) > 0, outline);
+        QCOMPARE(OstraTest::CountColor(image, Qt::black, QRect(243, 2, 18, 10)) > 0, volumeShown);
+        QCOMPARE(OstraTest::CountColor(image, Qt::white, QRect(240, 0, 24, 14)), 0);
     }
 
     // Whatever the mouse does with the gap on, no period ends up reversed
