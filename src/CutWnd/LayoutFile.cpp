@@ -60,13 +60,13 @@ CLayoutElementConfig* CLayoutFile::ReadConfig(const CGenericDS& elementConfig)
     return pConfig;
 }
 
-CGenericDS CLayoutFile::AppendConfig(CGenericDS& root, const QString& strName, unsigned int uiType,
+CGenericDS CLayoutFile::AppendConfig(CGenericDS& root, const QString& strName, int iType,
                                      int iWndCount, const QString& strRowStretch,
                                      const QString& strColumnStretch)
 {
     CGenericDS config = root.CreateChild(kElementConfig);
     config.CreateChild(QStringLiteral("Name")).SetValue(strName);
-    config.CreateChild(QStringLiteral("Type")).SetValue(QString::number(uiType));
+    config.CreateChild(QStringLiteral("Type")).SetValue(QString::number(iType));
     config.CreateChild(QStringLiteral("WndSize")).SetValue(QString::number(iWndCount));
     config.CreateChild(QStringLiteral("RowStretch")).SetValue(strRowStretch);
     config.CreateChild(QStringLiteral("ColumnStretch")).SetValue(strColumnStretch);

@@ -24,7 +24,7 @@ public:
     static CLayoutElementConfig* ReadConfig(const CGenericDS& elementConfig);
     // Appends an "ElementConfig" with the children in the file's order and
     // returns its (empty) "ElementItems".
-    static CGenericDS AppendConfig(CGenericDS& root, const QString& strName, unsigned int uiType,
+    static CGenericDS AppendConfig(CGenericDS& root, const QString& strName, int iType,
                                    int iWndCount, const QString& strRowStretch,
                                    const QString& strColumnStretch);
     static void AppendElement(CGenericDS& elementItems, const struLayoutElementData& item);

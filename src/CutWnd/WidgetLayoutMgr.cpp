@@ -9,6 +9,8 @@
 #include <QSizePolicy>
 #include <QSpacerItem>
 
+#include <limits>
+
 namespace OstraGUIToolkit {
 
 namespace {
@@ -29,6 +31,12 @@ QGridLayout* NewGrid(QWidget* pContainer)
     pGrid->setContentsMargins(0, 0, 0, 0);
     pGrid->setSpacing(0);
     return pGrid;
+}
+
+// Cells come from files: sums of places and spans can overflow an int.
+bool Covers(const struLayoutElementData& cell, int iColumn)
+{
+    return cell.column <= iColumn && static_cast<qint64>(cell.column) + cell.columnSpan > iColumn;
 }
 
 } // namespace
@@ -312,6 +320,191 @@ bool CWidgetLayoutMgr::CheckWidgetValid(QWidget* pWidget) const
 CLayoutElementConfig* CWidgetLayoutMgr::GetLayoutElementConfig(struSplitTypeData::SplitType eType) const
 {
     return m_pLayoutElementMgr->GetLayoutElementConfig(eType);
+}
+
+const struLayoutElementData* CWidgetLayoutMgr::FindCell(const CLayoutElementConfig* pConfig,
+                                                        QWidget* pWidget) const
+{
+    if (!pConfig || !pWidget)
+        return nullptr;
+    for (const struLayoutElementData& cell : pConfig->m_vecElementItems) {
+        if (m_mapWidgets.value(cell.id) == pWidget)
+            return &cell;
+    }
+    return nullptr;
+}
+
+QWidget* CWidgetLayoutMgr::GetWidget(QWidget* pWidget, CWidgetLayoutMgr::Direction eDirection) const
+{
+    const CLayoutElementConfig* pConfig = GetLayoutElementConfig(m_eSplitType);
+    const struLayoutElementData* pCell = FindCell(pConfig, pWidget);
+    if (!pCell || pCell->row == -1 || pCell->column == -1)
+        return nullptr;
+    const QVector<struLayoutElementData>& cells = pConfig->m_vecElementItems;
+    const int n = cells.size();
+    qint64 s = pCell->id; // ids from files may sit at the ends of the int range
+    const int r = pCell->row;
+    const int c = pCell->column;
+    switch (eDirection) {
+    case Direction_Previous:
+        s = s == 0 ? n - 1 : s - 1;
+        break;
+    case Direction_Next:
+        s = s == n - 1 ? 0 : s + 1;
+        break;
+    case Direction_Up:
+        for (const struLayoutElementData& cell : cells) {
+            if (static_cast<qint64>(cell.row) + cell.rowSpan == r && Covers(cell, c)) {
+                s = cell.id;
+                break;
+            }
+        }
+        break;
+    case Direction_Down:
+        for (const struLayoutElementData& cell : cells) {
+            if (cell.row == static_cast<qint64>(r) + pCell->rowSpan && Covers(cell, c)) {
+                s = cell.id;
+                break;
+            }
+        }
+        break;
+    }
+    if (s < std::numeric_limits<int>::min() || s > std::numeric_limits<int>::max())
+        return nullptr;
+    return m_mapWidgets.value(static_cast<int>(s));
+}
+
+void CWidgetLayoutMgr::GetAllWidgets(QList<QWidget*>& listWidgets)
+{
+    listWidgets.clear();
+    for (const QPointer<QWidget>& pWidget : qAsConst(m_mapWidgets)) {
+        if (pWidget)
+            listWidgets.append(pWidget);
+    }
+}
+
+void CWidgetLayoutMgr::GetLayoutWidgets(QList<QWidget*>& listWidgets)
+{
+    listWidgets.clear();
+    const CLayoutElementConfig* pConfig = GetLayoutElementConfig(m_eSplitType);
+    if (!pConfig) {
+        qWarning("CWidgetLayoutMgr::GetLayoutWidgets: pElementConfig == NULL");
+        return;
+    }
+    const int iCount = qMin(pConfig->m_iWndCount, m_listWidgets.size());
+    for (int i = 0; i < iCount; ++i) {
+        if (QWidget* pWidget = m_listWidgets.at(i))
+            listWidgets.append(pWidget);
+    }
+}
+
+void CWidgetLayoutMgr::GetWidgetSpan(QWidget* pWidget, int& iRowSpan, int& iColumnSpan)
+{
+    iRowSpan = -1;
+    iColumnSpan = -1;
+    if (const struLayoutElementData* pCell = FindCell(GetLayoutElementConfig(m_eSplitType), pWidget)) {
+        iRowSpan = pCell->rowSpan;
+        iColumnSpan = pCell->columnSpan;
+    }
+}
+
+void CWidgetLayoutMgr::GetWidgetSpanByIndex(struSplitTypeData::SplitType eType, int iIndex, int& iRowSpan,
+                                            int& iColumnSpan)
+{
+    iRowSpan = -1;
+    iColumnSpan = -1;
+    const CLayoutElementConfig* pConfig = GetLayoutElementConfig(eType);
+    if (!pConfig)
+        return;
+    for (const struLayoutElementData& cell : pConfig->m_vecElementItems) {
+        if (cell.id == iIndex) {
+            iRowSpan = cell.rowSpan;
+            iColumnSpan = cell.columnSpan;
+            return;
+        }
+    }
+}
+
+int CWidgetLayoutMgr::GetWndCountByType(struSplitTypeData::SplitType eType)
+{
+    const CLayoutElementConfig* pConfig = GetLayoutElementConfig(eType);
+    return pConfig ? pConfig->m_iWndCount : 0;
+}
+
+QString CWidgetLayoutMgr::GetLayoutNameByType(struSplitTypeData::SplitType eType)
+{
+    const CLayoutElementConfig* pConfig = GetLayoutElementConfig(eType);
+    return pConfig ? pConfig->m_strName : QString();
+}
+
+int CWidgetLayoutMgr::GetVirtualWndCountByType(struSplitTypeData::SplitType eType)
+{
+    const CLayoutElementConfig* pConfig = GetLayoutElementConfig(eType);
+    return pConfig ? pConfig->GetLayoutVirtualWndCount() : 0;
+}
+
+struSplitTypeData::SplitType CWidgetLayoutMgr::GetSuitableLayoutType(int iLow, int iHigh,
+                                                                     QVector<struSplitTypeData::SplitType> vecTypes)
+{
+    auto eResult = static_cast<struSplitTypeData::SplitType>(0);
+    if (iHigh < iLow || vecTypes.isEmpty())
+        return eResult;
+    qint64 llBest = static_cast<qint64>(iHigh) - iLow + 1;
+    for (struSplitTypeData::SplitType eType : qAsConst(vecTypes)) {
+        const int iCount = GetWndCountByType(eType);
+        const qint64 llDistance = static_cast<qint64>(iCount) - iLow;
+        if (iLow <= iCount && iCount <= iHigh && llDistance < llBest) {
+            eResult = eType;
+            llBest = llDistance;
+        }
+    }
+    return eResult;
+}
+
+struSplitTypeData::SplitType CWidgetLayoutMgr::GetSuitableLayoutType(int iLow, int iHigh)
+{
+    QVector<CLayoutElementConfig*> vecConfigs;
+    m_pLayoutElementMgr->GetLayoutElementConfigs(vecConfigs);
+    QVector<struSplitTypeData::SplitType> vecTypes;
+    for (const CLayoutElementConfig* pConfig : qAsConst(vecConfigs))
+        vecTypes.append(pConfig->m_eSplitType);
+    return GetSuitableLayoutType(iLow, iHigh, vecTypes);
+}
+
+void CWidgetLayoutMgr::GetCustomLayoutType(QVector<struSplitTypeData::SplitType>& vecTypes) const
+{
+    vecTypes.clear();
+    QVector<CLayoutElementConfig*> vecConfigs;
+    m_pLayoutElementMgr->GetLayoutElementConfigs(vecConfigs);
+    for (const CLayoutElementConfig* pConfig : qAsConst(vecConfigs)) {
+        if (m_listCustomTypes.contains(pConfig->m_eSplitType))
+            vecTypes.append(pConfig->m_eSplitType);
+    }
+}
+
+bool CWidgetLayoutMgr::ReLoadCustomLayout(const QString& strFile)
+{
+    for (struSplitTypeData::SplitType eType : qAsConst(m_listCustomTypes))
+        m_pLayoutElementMgr->DelLayoutElementConfig(eType);
+    return Load(strFile);
+}
+
+bool CWidgetLayoutMgr::CustomLayoutConfigSaveAs(struSplitTypeData::SplitType eSource,
+                                                struSplitTypeData::SplitType eTarget, const QString& strFile)
+{
+    const CLayoutElementConfig* pSource = GetLayoutElementConfig(eSource);
+    if (!pSource)
+        return false;
+    CGenericDS root;
+    if (!root.LoadXML(strFile))
+        return false;
+    CLayoutFile::RemoveConfigs(root, static_cast<unsigned int>(eTarget), false);
+    CGenericDS items = CLayoutFile::AppendConfig(root, QString::number(eTarget), eTarget, pSource->m_iWndCount,
+                                                 pSource->m_strRowStretch, pSource->m_strColumnStretch);
+    for (const struLayoutElementData& cell : pSource->m_vecElementItems)
+        CLayoutFile::AppendElement(items, cell);
+    // A file that did not parse has no root and is not written.
+    return root.SaveXML(strFile);
 }
 
 } // namespace OstraGUIToolkit

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 namespace OstraGUIToolkit {
@@ -22,6 +23,14 @@ namespace OstraGUIToolkit {
 class OSTRAGUITOOLKIT_EXPORT CWidgetLayoutMgr
 {
 public:
+    enum Direction
+    {
+        Direction_Previous = 0,
+        Direction_Up = 1,
+        Direction_Next = 2,
+        Direction_Down = 3
+    };
+
     CWidgetLayoutMgr();
     ~CWidgetLayoutMgr();
     CWidgetLayoutMgr(const CWidgetLayoutMgr&) = delete;
@@ -65,12 +74,46 @@ public:
     int IndexOf(QWidget* pWidget) const;
     bool CheckWidgetValid(QWidget* pWidget) const;
 
+    // The neighbour in the current layout: the previous or next slot (cells
+    // counted, spacers included), or the cell above or below the found
+    // cell's left column; the window itself when there is none above/below.
+    QWidget* GetWidget(QWidget* pWidget, CWidgetLayoutMgr::Direction eDirection) const;
+    // Slot order, swaps included; windows the host deleted are left out.
+    void GetAllWidgets(QList<QWidget*>& listWidgets);
+    // The first window-count windows in the order given, swaps ignored;
+    // windows the host deleted are left out.
+    void GetLayoutWidgets(QList<QWidget*>& listWidgets);
+    void GetWidgetSpan(QWidget* pWidget, int& iRowSpan, int& iColumnSpan);
+    void GetWidgetSpanByIndex(struSplitTypeData::SplitType eType, int iIndex, int& iRowSpan,
+                              int& iColumnSpan);
+
     // Null when none is loaded; the manager keeps ownership.
     CLayoutElementConfig* GetLayoutElementConfig(struSplitTypeData::SplitType eType) const;
+    int GetWndCountByType(struSplitTypeData::SplitType eType);
+    QString GetLayoutNameByType(struSplitTypeData::SplitType eType);
+    int GetVirtualWndCountByType(struSplitTypeData::SplitType eType);
+
+    // The candidate with the smallest window count within [iLow, iHigh], the
+    // earlier one on a tie; 0 when none fits. Unloaded candidates count 0.
+    struSplitTypeData::SplitType GetSuitableLayoutType(int iLow, int iHigh,
+                                                       QVector<struSplitTypeData::SplitType> vecTypes);
+    // Over all loaded types, oldest added first.
+    struSplitTypeData::SplitType GetSuitableLayoutType(int iLow, int iHigh);
+
+    // The loaded types 201-205 in the order they were last loaded.
+    void GetCustomLayoutType(QVector<struSplitTypeData::SplitType>& vecTypes) const;
+    // Drops the layouts 201-205, then loads the file; lays nothing out.
+    bool ReLoadCustomLayout(const QString& strFile);
+    // Replaces every layout of the target type in the file by a copy of the
+    // loaded source layout, named after the target type.
+    bool CustomLayoutConfigSaveAs(struSplitTypeData::SplitType eSource, struSplitTypeData::SplitType eTarget,
+                                  const QString& strFile);
 
 private:
     // The lowest slot holding the window, -1 when none does.
     int FindSlot(QWidget* pWidget) const;
+    // The first cell of the configuration whose slot holds the window.
+    const struLayoutElementData* FindCell(const CLayoutElementConfig* pConfig, QWidget* pWidget) const;
     bool ReLayoutCurrent();
 
     QMap<int, QPointer<QWidget>> m_mapWidgets;
