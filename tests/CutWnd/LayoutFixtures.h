@@ -2,11 +2,18 @@
 #define OSTRA_TEST_LAYOUTFIXTURES_H
 
 #include "CutWnd/LayoutElementConfig.h"
+#include "CutWnd/WidgetLayoutMgr.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+
+#include <memory>
 
 // Small helpers shared by the layout tests: fixture files and a readable
 // dump of a configuration.
@@ -81,6 +88,43 @@ inline QString Dump(const OstraGUIToolkit::CLayoutElementConfig* pConfig)
         .arg(pConfig->m_iWndCount)
         .arg(pConfig->m_strRowStretch, pConfig->m_strColumnStretch, cells.join(';'));
 }
+
+// A container, host windows and a layout manager, made fresh for each test.
+class ManagerTestBase : public QObject
+{
+protected:
+    std::unique_ptr<QWidget> m_pContainer;
+    QList<QPointer<QWidget>> m_windows;
+    std::unique_ptr<OstraGUIToolkit::CWidgetLayoutMgr> m_pMgr;
+
+    void MakeFixture()
+    {
+        m_pContainer = std::make_unique<QWidget>();
+        m_pMgr = std::make_unique<OstraGUIToolkit::CWidgetLayoutMgr>();
+    }
+
+    void DropFixture()
+    {
+        m_pMgr.reset();
+        m_pContainer.reset(); // takes the windows laid out with it
+        qDeleteAll(m_windows);
+        m_windows.clear();
+    }
+
+    // New windows; those from iParented on have no parent.
+    QList<QWidget*> Windows(int iCount, int iParented)
+    {
+        QList<QWidget*> list;
+        for (int i = 0; i < iCount; ++i) {
+            auto* pWindow = new QWidget(i < iParented ? m_pContainer.get() : nullptr);
+            m_windows.append(pWindow);
+            list.append(pWindow);
+        }
+        return list;
+    }
+
+    QWidget* W(int i) const { return m_windows.value(i); }
+};
 
 } // namespace LayoutFixtures
 

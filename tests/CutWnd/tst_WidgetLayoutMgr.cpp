@@ -41,31 +41,13 @@ QString Place(QWidget* pContainer, QWidget* pWidget)
 
 } // namespace
 
-class TestWidgetLayoutMgr : public QObject
+class TestWidgetLayoutMgr : public LayoutFixtures::ManagerTestBase
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
     QString m_strFile;
-    std::unique_ptr<QWidget> m_pContainer;
-    QList<QPointer<QWidget>> m_windows;
-    std::unique_ptr<CWidgetLayoutMgr> m_pMgr;
-
-    // Windows from iParented on have no parent.
-    QList<QWidget*> Windows(int iCount, int iParented = 0)
-    {
-        QList<QWidget*> list;
-        for (int i = 0; i < iCount; ++i) {
-            auto* pWindow = new QWidget(i < iParented ? m_pContainer.get() : nullptr);
-            pWindow->setObjectName(QString("w%1").arg(i));
-            m_windows.append(pWindow);
-            list.append(pWindow);
-        }
-        return list;
-    }
-
-    QWidget* W(int i) const { return m_windows.value(i); }
 
     // "0" hidden, "1" shown, per window.
     QString Shown() const
@@ -101,27 +83,23 @@ private slots:
 
     void init()
     {
-        m_pContainer = std::make_unique<QWidget>();
+        MakeFixture();
         m_pContainer->resize(400, 300);
-        m_pMgr = std::make_unique<CWidgetLayoutMgr>();
     }
 
     void cleanup()
     {
-        m_pMgr.reset();
-        m_pContainer.reset(); // takes the windows laid out with it
-        qDeleteAll(m_windows);
-        m_windows.clear();
+        DropFixture();
     }
 
     void initFailures()
     {
-        QVERIFY(!m_pMgr->Init(m_strFile, nullptr, Windows(4), T(2)));
+        QVERIFY(!m_pMgr->Init(m_strFile, nullptr, Windows(4, 0), T(2)));
         QCOMPARE(int(m_pMgr->GetSplitType()), 0);
         QVERIFY(!m_pMgr->GetLayoutElementConfig(T(2)));
 
         QVERIFY(!m_pMgr->Init(QStringList{m_strFile, m_dir.filePath("missing.xml")}, m_pContainer.get(),
-                              Windows(4), T(2)));
+                              Windows(4, 0), T(2)));
         QCOMPARE(int(m_pMgr->GetSplitType()), 0);
         QVERIFY(!m_pMgr->GetLayoutElementConfig(T(2)));
         QVERIFY(!m_pContainer->layout());
@@ -396,7 +374,7 @@ private slots:
         CWidgetLayoutMgr fresh;
         QVERIFY(fresh.Load(m_strFile));
         QVERIFY(!fresh.ReLayout(fresh.GetLayoutElementConfig(T(2))));
-        QVERIFY(!fresh.ResetWidgets(Windows(1), T(2)));
+        QVERIFY(!fresh.ResetWidgets(Windows(1, 0), T(2)));
         QCOMPARE(int(fresh.GetSplitType()), 0);
     }
 

@@ -40,29 +40,18 @@ QStringList Layouts(const QString& strPath)
 
 } // namespace
 
-class TestWidgetLayoutQueries : public QObject
+class TestWidgetLayoutQueries : public LayoutFixtures::ManagerTestBase
 {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
     QString m_strFile;
-    std::unique_ptr<QWidget> m_pContainer;
-    QList<QPointer<QWidget>> m_windows;
-    std::unique_ptr<CWidgetLayoutMgr> m_pMgr;
 
     bool InitWith(int iWindows, int iType)
     {
-        QList<QWidget*> list;
-        for (int i = 0; i < iWindows; ++i) {
-            auto* pWindow = new QWidget(m_pContainer.get());
-            m_windows.append(pWindow);
-            list.append(pWindow);
-        }
-        return m_pMgr->Init(m_strFile, m_pContainer.get(), list, T(iType));
+        return m_pMgr->Init(m_strFile, m_pContainer.get(), Windows(iWindows, iWindows), T(iType));
     }
-
-    QWidget* W(int i) const { return m_windows.value(i); }
 
     int SlotOf(QWidget* pWidget) const
     {
@@ -100,15 +89,12 @@ private slots:
 
     void init()
     {
-        m_pContainer = std::make_unique<QWidget>();
-        m_pMgr = std::make_unique<CWidgetLayoutMgr>();
+        MakeFixture();
     }
 
     void cleanup()
     {
-        m_pMgr.reset();
-        m_pContainer.reset();
-        m_windows.clear();
+        DropFixture();
     }
 
     void navigate_data()
