@@ -5,7 +5,11 @@
 #include "Calendar/CalendarView.h"
 #include "Calendar/CalendarWidget.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QItemSelectionModel>
 #include <QList>
 #include <QPoint>
@@ -69,6 +73,31 @@ inline QList<QDate> DateRange(const QDate& first, const QDate& last)
     for (QDate date = first; date <= last; date = date.addDays(1))
         dates.append(date);
     return dates;
+}
+
+// The drop-down arrow of a date field, in the field's coordinates.
+inline QRect ArrowRect(QWidget* pField)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(pField);
+    return pField->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, pField);
+}
+
+// A press sent straight to a pop-up at a global position; returns whether
+// the pop-up set Qt::WA_NoMouseReplay while handling it.
+inline bool PressPopupAt(QWidget* pPopup, const QPoint& globalPos)
+{
+    pPopup->setAttribute(Qt::WA_NoMouseReplay, false);
+    QMouseEvent press(QEvent::MouseButtonPress, pPopup->mapFromGlobal(globalPos), globalPos, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pPopup, &press);
+    return pPopup->testAttribute(Qt::WA_NoMouseReplay);
+}
+
+// A press far outside the pop-up, which closes it.
+inline void PressOutside(QWidget* pPopup)
+{
+    PressPopupAt(pPopup, pPopup->mapToGlobal(QPoint(-50, -50)));
 }
 
 } // namespace OstraTest
