@@ -1,6 +1,7 @@
 #include "ChartPanelFixture.h"
 #include "MouseSequence.h"
 #include "TestSupport.h"
+#include "WarningRecorder.h"
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "Timeslider/ChartView.h"
@@ -89,14 +90,6 @@ QPair<int, int> ColumnSpan(const QImage& image, int x, const QColor& color)
         }
     }
     return qMakePair(nFirst, nLast);
-}
-
-QStringList g_lstWarnings;
-
-void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& strMessage)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_lstWarnings.append(strMessage);
 }
 
 } // namespace
@@ -535,12 +528,13 @@ private slots:
         view.setPalette(palette);
         ShowIn(host, &view, QSize(300, 60));
 
-        g_lstWarnings.clear();
-        const QtMessageHandler pOld = qInstallMessageHandler(RecordWarnings);
-        PostRepaint(&view);
-        const QImage image = view.Pixmap().toImage();
-        qInstallMessageHandler(pOld);
-        QVERIFY2(g_lstWarnings.isEmpty(), qPrintable(g_lstWarnings.join('\n')));
+        QImage image;
+        {
+            const OstraTest::CWarningRecorder recorder;
+            PostRepaint(&view);
+            image = view.Pixmap().toImage();
+            QVERIFY2(recorder.Warnings().isEmpty(), qPrintable(recorder.Warnings().join('\n')));
+        }
 
         // Below the groove, clear of the buttons; the gradient within a step.
         auto near = [](const QColor& a, const QColor& b) {
