@@ -1,6 +1,7 @@
 #ifndef OSTRA_TEST_CALENDARFIXTURE_H
 #define OSTRA_TEST_CALENDARFIXTURE_H
 
+#include "MouseSequence.h"
 #include "Calendar/CalendarModel.h"
 #include "Calendar/CalendarView.h"
 #include "Calendar/CalendarWidget.h"
@@ -73,6 +74,17 @@ inline QList<QDate> DateRange(const QDate& first, const QDate& last)
     for (QDate date = first; date <= last; date = date.addDays(1))
         dates.append(date);
     return dates;
+}
+
+// A left click on a day of a calendar's shown page.
+inline void ClickDay(OstraGUIToolkit::CCalendarWidget* pCalendar, const QDate& date)
+{
+    auto* pView = pCalendar->findChild<OstraGUIToolkit::CCalendarView*>();
+    auto* pModel = qobject_cast<OstraGUIToolkit::CCalendarModel*>(pView->model());
+    int row = -1;
+    int column = -1;
+    pModel->CellForDate(date, &row, &column);
+    Mouse::Click(pView->viewport(), pView->visualRect(pModel->index(row, column)).center());
 }
 
 // The drop-down arrow of a date field, in the field's coordinates.

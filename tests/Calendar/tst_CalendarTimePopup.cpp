@@ -157,12 +157,7 @@ private slots:
         connect(pPopup, &CCalendarTimePopup::activated, this, [&](QDate d) { log << "activated " + d.toString("MM-dd"); });
         connect(pPopup, &CCalendarTimePopup::hidingCalendar, this, [&](QDate d) { log << "hiding " + d.toString("MM-dd"); });
         connect(pPopup, &CCalendarTimePopup::resetButton, this, [&] { log << "reset"; });
-        CCalendarView* pView = pPopup->findChild<CCalendarView*>();
-        auto* pModel = qobject_cast<OstraGUIToolkit::CCalendarModel*>(pView->model());
-        int row = -1;
-        int column = -1;
-        pModel->CellForDate(May(day), &row, &column);
-        OstraTest::Mouse::Click(pView->viewport(), pView->visualRect(pModel->index(row, column)).center());
+        OstraTest::ClickDay(pPopup->findChild<CCalendarWidget*>(), May(day));
         QCOMPARE(log, expected);
         QVERIFY(!pPopup->isVisible());
         QCOMPARE(pPopup->SelectedDate(), May(day));
@@ -174,12 +169,7 @@ private slots:
         QVERIFY(f.Show());
         CCalendarTimePopup* pPopup = f.Open();
         QVERIFY(pPopup);
-        CCalendarView* pView = f.View(pPopup);
-        auto* pModel = qobject_cast<OstraGUIToolkit::CCalendarModel*>(pView->model());
-        int row = -1;
-        int column = -1;
-        pModel->CellForDate(May(20), &row, &column);
-        OstraTest::Mouse::Click(pView->viewport(), pView->visualRect(pModel->index(row, column)).center());
+        OstraTest::ClickDay(pPopup->findChild<CCalendarWidget*>(), May(20));
         QVERIFY(!pPopup->isVisible());
         QCOMPARE(f.m_pField->date(), May(20));
     }
@@ -219,12 +209,7 @@ private slots:
         pPopup->show();
         QVERIFY(QTest::qWaitForWindowExposed(pPopup));
         QSignalSpy activated(pPopup, &CCalendarTimePopup::activated);
-        auto* pView = pInstalled->findChild<CCalendarView*>();
-        auto* pModel = qobject_cast<OstraGUIToolkit::CCalendarModel*>(pView->model());
-        int row = -1;
-        int column = -1;
-        pModel->CellForDate(May(8), &row, &column);
-        OstraTest::Mouse::Click(pView->viewport(), pView->visualRect(pModel->index(row, column)).center());
+        OstraTest::ClickDay(pInstalled, May(8));
         QCOMPARE(activated.count(), 1);
         QCOMPARE(pPopup->SelectedDate(), May(8));
     }

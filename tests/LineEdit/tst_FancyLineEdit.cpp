@@ -1,4 +1,5 @@
 #include "Button/IconButton.h"
+#include "FancyLineEditButtons.h"
 #include "FocusWindow.h"
 #include "LineEdit/FancyLineEdit.h"
 #include "MouseSequence.h"
@@ -24,12 +25,7 @@ const QString kstrDisplayDisable = ":/OstraGUIToolkit/LineEdit/Images/LineEdit/D
 const QString kstrDisplay = ":/OstraGUIToolkit/LineEdit/Images/LineEdit/Display.png";
 const char* const kstrChildVariable = "OSTRA_FANCY_XCB_CHILD";
 
-CIconButton* Button(CFancyLineEdit& edit, CFancyLineEdit::Side side)
-{
-    // Created left first, then right.
-    const QList<CIconButton*> buttons = edit.findChildren<CIconButton*>(QString(), Qt::FindDirectChildrenOnly);
-    return buttons.value(side);
-}
+using OstraTest::Button;
 
 QPixmap Pixmap16()
 {
