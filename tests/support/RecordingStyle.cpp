@@ -2,6 +2,8 @@
 
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 
 namespace OstraTest {
 
@@ -22,6 +24,17 @@ void CRecordingStyle::drawControl(QStyle::ControlElement element, const QStyleOp
         record.text = button->text;
         record.iconNull = button->icon.isNull();
         record.iconSize = button->iconSize;
+    }
+    if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
+        record.text = item->text;
+        record.features = item->features;
+        record.checkState = item->checkState;
+        record.row = item->index.row();
+        record.column = item->index.column();
+    }
+    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
+        record.text = header->text;
+        record.section = header->section;
     }
     m_records.append(record);
     QProxyStyle::drawControl(element, option, painter, widget);
