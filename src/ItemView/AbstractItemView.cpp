@@ -135,10 +135,8 @@ bool CAbstractItemView::viewportEvent(QEvent* e)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
         auto* pMouse = static_cast<QMouseEvent*>(e);
-        const QPoint ptPos = pMouse->localPos().toPoint();
-        const QModelIndex miIndex = indexAt(ptPos);
-        QStyleOptionViewItem option = viewOptions();
-        option.rect = visualRect(miIndex);
+        QStyleOptionViewItem option;
+        const QModelIndex miIndex = IndexAt(pMouse->localPos(), option);
         CItemDataRole enumRole = CItemDataRole(kNothingHit);
         if (auto* pDelegate = qobject_cast<CAbstractItemViewDelegate*>(itemDelegate(miIndex))) {
             QMetaObject::invokeMethod(pDelegate, "OnMouseEvent", Qt::AutoConnection,
@@ -163,10 +161,8 @@ bool CAbstractItemView::viewportEvent(QEvent* e)
     case QEvent::HoverLeave:
     case QEvent::HoverMove: {
         auto* pHover = static_cast<QHoverEvent*>(e);
-        const QPoint ptPos = pHover->posF().toPoint();
-        const QModelIndex miIndex = indexAt(ptPos);
-        QStyleOptionViewItem option = viewOptions();
-        option.rect = visualRect(miIndex);
+        QStyleOptionViewItem option;
+        const QModelIndex miIndex = IndexAt(pHover->posF(), option);
         if (auto* pDelegate = qobject_cast<CAbstractItemViewDelegate*>(itemDelegate(miIndex))) {
             QMetaObject::invokeMethod(pDelegate, "OnHoverEvent", Qt::AutoConnection, Q_ARG(QHoverEvent*, pHover),
                                       Q_ARG(QAbstractItemView*, this), Q_ARG(QStyleOptionViewItem, option),
@@ -178,6 +174,15 @@ bool CAbstractItemView::viewportEvent(QEvent* e)
         break;
     }
     return bResult;
+}
+
+QModelIndex CAbstractItemView::IndexAt(const QPointF& ptPos, QStyleOptionViewItem& option) const
+{
+    // No validity test: empty space reaches the delegate with an invalid index.
+    const QModelIndex miIndex = indexAt(ptPos.toPoint());
+    option = viewOptions();
+    option.rect = visualRect(miIndex);
+    return miIndex;
 }
 
 void CAbstractItemView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -72,6 +72,8 @@ private:
     // its per-row work on dataChanged.
     void ScheduleItemsLayout();
     void RestartResizeTimer();
+    // The index under a viewport position and the option for it.
+    QModelIndex IndexAt(const QPointF& ptPos, QStyleOptionViewItem& option) const;
 
     bool m_bShowColumnLine = false;
     bool m_bShowGridLine = true;

@@ -83,33 +83,13 @@ void CHeaderView::setModel(QAbstractItemModel* pModel)
     QAbstractItemModel* pOld = model();
     if (pModel == pOld)
         return;
-    if (pOld) {
-        disconnect(pOld, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnRangeChanged);
-        disconnect(pOld, &QAbstractItemModel::rowsRemoved, this, &CHeaderView::OnUpdateCheckState);
-        disconnect(pOld, &QAbstractItemModel::rowsInserted, this, &CHeaderView::OnUpdateCheckState);
-        disconnect(pOld, &QAbstractItemModel::rowsMoved, this, &CHeaderView::OnRecordStale);
-        disconnect(pOld, &QAbstractItemModel::columnsInserted, this, &CHeaderView::OnRecordStale);
-        disconnect(pOld, &QAbstractItemModel::columnsRemoved, this, &CHeaderView::OnRecordStale);
-        disconnect(pOld, &QAbstractItemModel::columnsMoved, this, &CHeaderView::OnRecordStale);
-        disconnect(pOld, &QAbstractItemModel::layoutChanged, this, &CHeaderView::OnRecordStale);
-        disconnect(pOld, &QAbstractItemModel::modelReset, this, &CHeaderView::OnRecordStale);
-    }
+    if (pOld)
+        ConnectModel(pOld, false);
     QHeaderView::setModel(pModel);
     OnRecordStale();
     if (!pModel)
         return;
-
-    connect(pModel, &QAbstractItemModel::dataChanged, this, &CHeaderView::OnRangeChanged);
-    connect(pModel, &QAbstractItemModel::rowsRemoved, this, &CHeaderView::OnUpdateCheckState);
-    connect(pModel, &QAbstractItemModel::rowsInserted, this, &CHeaderView::OnUpdateCheckState);
-    // The check state is not recounted here; the record of the rows only
-    // becomes stale, so that the next count reads every row.
-    connect(pModel, &QAbstractItemModel::rowsMoved, this, &CHeaderView::OnRecordStale);
-    connect(pModel, &QAbstractItemModel::columnsInserted, this, &CHeaderView::OnRecordStale);
-    connect(pModel, &QAbstractItemModel::columnsRemoved, this, &CHeaderView::OnRecordStale);
-    connect(pModel, &QAbstractItemModel::columnsMoved, this, &CHeaderView::OnRecordStale);
-    connect(pModel, &QAbstractItemModel::layoutChanged, this, &CHeaderView::OnRecordStale);
-    connect(pModel, &QAbstractItemModel::modelReset, this, &CHeaderView::OnRecordStale);
+    ConnectModel(pModel, true);
 
     const int nColumns = pModel->columnCount(rootIndex());
     for (int i = 0; i < nColumns; ++i) {
@@ -117,6 +97,27 @@ void CHeaderView::setModel(QAbstractItemModel* pModel)
         if (varWidth.isValid())
             resizeSection(i, int(varWidth.toUInt()));
     }
+}
+
+void CHeaderView::ConnectModel(QAbstractItemModel* pModel, bool bConnect)
+{
+    const auto link = [&](auto signal, auto slot) {
+        if (bConnect)
+            connect(pModel, signal, this, slot);
+        else
+            disconnect(pModel, signal, this, slot);
+    };
+    link(&QAbstractItemModel::dataChanged, &CHeaderView::OnRangeChanged);
+    link(&QAbstractItemModel::rowsRemoved, &CHeaderView::OnUpdateCheckState);
+    link(&QAbstractItemModel::rowsInserted, &CHeaderView::OnUpdateCheckState);
+    // Nothing is recounted on these; the record of the rows only becomes
+    // stale, so that the next count reads every row.
+    link(&QAbstractItemModel::rowsMoved, &CHeaderView::OnRecordStale);
+    link(&QAbstractItemModel::columnsInserted, &CHeaderView::OnRecordStale);
+    link(&QAbstractItemModel::columnsRemoved, &CHeaderView::OnRecordStale);
+    link(&QAbstractItemModel::columnsMoved, &CHeaderView::OnRecordStale);
+    link(&QAbstractItemModel::layoutChanged, &CHeaderView::OnRecordStale);
+    link(&QAbstractItemModel::modelReset, &CHeaderView::OnRecordStale);
 }
 
 void CHeaderView::mouseReleaseEvent(QMouseEvent* e)

@@ -49,6 +49,7 @@ private:
     // What a row's check value counts as.
     enum RowState : quint8 { RowUnchecked, RowChecked, RowNeither };
 
+    void ConnectModel(QAbstractItemModel* pModel, bool bConnect);
     RowState ReadRowState(int row) const;
     void RebuildRecord();
     void UpdateRows(int first, int last);
