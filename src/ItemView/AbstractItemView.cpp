@@ -3,6 +3,7 @@
 #include "ItemView/AbstractItemViewDelegate.h"
 #include "ItemView/HeaderView.h"
 #include "ItemView/ItemDataRole_p.h"
+#include "ItemView/ItemRoles_p.h"
 #include "Widget/ScrollBar.h"
 
 #include <QHoverEvent>
@@ -16,7 +17,6 @@ namespace OstraGUIToolkit {
 namespace {
 
 constexpr int kResizeDelayMs = 50;
-constexpr int kNothingHit = 356;
 
 } // namespace
 
@@ -137,7 +137,7 @@ bool CAbstractItemView::viewportEvent(QEvent* e)
         auto* pMouse = static_cast<QMouseEvent*>(e);
         QStyleOptionViewItem option;
         const QModelIndex miIndex = IndexAt(pMouse->localPos(), option);
-        CItemDataRole enumRole = CItemDataRole(kNothingHit);
+        CItemDataRole enumRole = CItemDataRole(ItemRoles::kNothingHit);
         if (auto* pDelegate = qobject_cast<CAbstractItemViewDelegate*>(itemDelegate(miIndex))) {
             QMetaObject::invokeMethod(pDelegate, "OnMouseEvent", Qt::AutoConnection,
                                       Q_RETURN_ARG(OstraGUIToolkit::CItemDataRole, enumRole),
@@ -152,7 +152,7 @@ bool CAbstractItemView::viewportEvent(QEvent* e)
             // A receiver of the first signal may delete the view.
             QPointer<CAbstractItemView> pSelf(this);
             emit SignalClicked(miIndex);
-            if (pSelf && enumRole != kNothingHit)
+            if (pSelf && enumRole != ItemRoles::kNothingHit)
                 emit SignalClicked(miIndex, enumRole);
         }
         break;

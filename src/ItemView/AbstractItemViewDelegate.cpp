@@ -1,4 +1,5 @@
 #include "ItemView/AbstractItemViewDelegate.h"
+#include "ItemView/ItemRoles_p.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -7,15 +8,6 @@
 #include <QToolTip>
 
 namespace OstraGUIToolkit {
-
-namespace {
-
-bool ConvertsToString(const QVariant& value)
-{
-    return value.isValid() && value.canConvert<QString>();
-}
-
-} // namespace
 
 CStyleOptionViewItemV5::CStyleOptionViewItemV5(const QStyleOptionViewItem& other)
     : QStyleOptionViewItem(other)
@@ -59,9 +51,9 @@ bool CAbstractItemViewDelegate::helpEvent(QHelpEvent* pEvent, QAbstractItemView*
         return true;
     }
     QVariant value = miIndex.data(Qt::ToolTipRole);
-    if (!ConvertsToString(value))
+    if (!ItemRoles::IsText(value))
         value = miIndex.data(Qt::DisplayRole);
-    if (!ConvertsToString(value))
+    if (!ItemRoles::IsText(value))
         return false;
     QToolTip::showText(pEvent->globalPos(), value.toString(), pView, option.rect);
     return true;

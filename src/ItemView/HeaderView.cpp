@@ -2,6 +2,7 @@
 
 #include "ItemView/AbstractItemView.h"
 #include "ItemView/AbstractItemViewDelegate.h"
+#include "ItemView/ItemRoles_p.h"
 #include "ItemView/ItemDataRole_p.h"
 
 #include <QFontMetrics>
@@ -16,19 +17,12 @@
 
 namespace OstraGUIToolkit {
 
-namespace {
+using namespace ItemRoles;
 
-constexpr int kRoleExpectedChecked = 257;
-constexpr int kRoleCheckable = 386;
-constexpr int kRoleSectionWidth = 388;
+namespace {
 
 // Beyond this many ignored ranges the whole record is read again instead.
 constexpr int kMaxStaleRanges = 64;
-
-bool ConvertsToString(const QVariant& value)
-{
-    return value.isValid() && value.canConvert<QString>();
-}
 
 } // namespace
 
@@ -93,7 +87,7 @@ void CHeaderView::setModel(QAbstractItemModel* pModel)
 
     const int nColumns = pModel->columnCount(rootIndex());
     for (int i = 0; i < nColumns; ++i) {
-        const QVariant varWidth = pModel->headerData(i, Qt::Horizontal, kRoleSectionWidth);
+        const QVariant varWidth = pModel->headerData(i, Qt::Horizontal, kSectionWidth);
         if (varWidth.isValid())
             resizeSection(i, int(varWidth.toUInt()));
     }
@@ -124,7 +118,7 @@ void CHeaderView::mouseReleaseEvent(QMouseEvent* e)
 {
     QAbstractItemModel* pModel = model();
     if (pModel && sectionsClickable() && HeaderCheckable()
-        && pModel->headerData(0, Qt::Horizontal, kRoleCheckable).toBool()) {
+        && pModel->headerData(0, Qt::Horizontal, kHeaderCheckable).toBool()) {
         const QPoint ptPos = e->localPos().toPoint();
         const int nSection = logicalIndexAt(orientation() == Qt::Horizontal ? ptPos.x() : ptPos.y());
         // Beyond the last section there is no box.
@@ -181,9 +175,9 @@ bool CHeaderView::viewportEvent(QEvent* e)
             return false;
         QStyleOptionViewItem option = viewOptions();
         QVariant varText = pModel->headerData(nSection, orientation(), Qt::ToolTipRole);
-        if (!ConvertsToString(varText))
+        if (!IsText(varText))
             varText = pModel->headerData(nSection, orientation(), Qt::DisplayRole);
-        option.text = ConvertsToString(varText) ? varText.toString() : QString();
+        option.text = IsText(varText) ? varText.toString() : QString();
         option.rect = QRect(QPoint(0, 0), sectionSizeFromContents(nSection));
         QAbstractItemDelegate* pDelegate = itemDelegate();
         if (!pDelegate)
@@ -369,7 +363,7 @@ void CHeaderView::ApplyCounts()
     } else if (m_nUnchecked == 0) {
         enumNew = Qt::Checked;
     } else {
-        const QVariant varExpected = pModel->headerData(0, Qt::Horizontal, kRoleExpectedChecked);
+        const QVariant varExpected = pModel->headerData(0, Qt::Horizontal, kExpectedChecked);
         if (varExpected.isValid())
             enumNew = varExpected.toInt() == m_nChecked ? Qt::Checked : Qt::PartiallyChecked;
     }

@@ -3,6 +3,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QStyleOptionProgressBar>
 #include <QStyleOptionViewItem>
 
 namespace OstraTest {
@@ -35,6 +36,14 @@ void CRecordingStyle::drawControl(QStyle::ControlElement element, const QStyleOp
     if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
         record.text = header->text;
         record.section = header->section;
+    }
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
+        record.text = bar->text;
+        record.minimum = bar->minimum;
+        record.maximum = bar->maximum;
+        record.progress = bar->progress;
+        record.textAlignment = bar->textAlignment;
+        record.textVisible = bar->textVisible;
     }
     m_records.append(record);
     QProxyStyle::drawControl(element, option, painter, widget);

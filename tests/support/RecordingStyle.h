@@ -31,6 +31,12 @@ public:
         int column = -1;
         // Of header options, else -1.
         int section = -1;
+        // Of progress-bar options (text goes into `text`).
+        int minimum = 0;
+        int maximum = 0;
+        int progress = 0;
+        Qt::Alignment textAlignment = {};
+        bool textVisible = false;
 
         // Marked the way segment buttons mark a lit segment.
         bool IsLit() const
