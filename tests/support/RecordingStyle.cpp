@@ -2,7 +2,10 @@
 
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+#include <QStyleOptionProgressBar>
 #include <QStyleOptionToolBox>
+#include <QStyleOptionViewItem>
 
 namespace OstraTest {
 
@@ -26,6 +29,25 @@ void CRecordingStyle::drawControl(QStyle::ControlElement element, const QStyleOp
     } else if (const auto* toolBox = qstyleoption_cast<const QStyleOptionToolBox*>(option)) {
         record.text = toolBox->text;
         record.iconNull = toolBox->icon.isNull();
+    }
+    if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
+        record.text = item->text;
+        record.features = item->features;
+        record.checkState = item->checkState;
+        record.row = item->index.row();
+        record.column = item->index.column();
+    }
+    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
+        record.text = header->text;
+        record.section = header->section;
+    }
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
+        record.text = bar->text;
+        record.minimum = bar->minimum;
+        record.maximum = bar->maximum;
+        record.progress = bar->progress;
+        record.textAlignment = bar->textAlignment;
+        record.textVisible = bar->textVisible;
     }
     m_records.append(record);
     QProxyStyle::drawControl(element, option, painter, widget);

@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 #include <QRect>
 #include <QString>
+#include <QStyleOptionViewItem>
 
 namespace OstraTest {
 
@@ -19,10 +20,23 @@ public:
     {
         QStyle::ControlElement element;
         QRect rect;
-        QString text;      // of button and tool-box options, else empty
+        QString text;      // of button, tool-box, item-view and header options, else empty
         bool iconNull;     // of button and tool-box options, else true
         QSize iconSize;    // of button options, else invalid
         QStyle::State state;
+        // Of item-view options; row and column of the option's index.
+        QStyleOptionViewItem::ViewItemFeatures features = QStyleOptionViewItem::None;
+        Qt::CheckState checkState = Qt::Unchecked;
+        int row = -1;
+        int column = -1;
+        // Of header options, else -1.
+        int section = -1;
+        // Of progress-bar options (text goes into `text`).
+        int minimum = 0;
+        int maximum = 0;
+        int progress = 0;
+        Qt::Alignment textAlignment = {};
+        bool textVisible = false;
 
         // Marked the way segment buttons mark a lit segment.
         bool IsLit() const

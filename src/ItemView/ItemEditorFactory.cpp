@@ -1,0 +1,9 @@
+#include "ItemView/ItemEditorFactory.h"
+
+namespace OstraGUIToolkit {
+
+CItemEditorFactory::CItemEditorFactory() = default;
+
+CItemEditorFactory::~CItemEditorFactory() = default;
+
+} // namespace OstraGUIToolkit
