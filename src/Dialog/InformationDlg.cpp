@@ -26,6 +26,16 @@ QPointer<CInformationDlg>& SharedInformationDlg()
     return s_pInformationDlg;
 }
 
+// At application shutdown, like the library's singletons: a pop-up without an
+// owner would otherwise outlive the application object, and a later one would
+// find it with a dead font engine.
+void DestroySharedInformationDlg()
+{
+    QPointer<CInformationDlg>& dialog = SharedInformationDlg();
+    if (dialog && !dialog->parent())
+        delete dialog.data();
+}
+
 QRect AvailableGeometry(QWidget* widget)
 {
     QScreen* screen = widget ? widget->screen() : nullptr;
@@ -112,6 +122,9 @@ void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, QW
         }
     } else {
         dialog = new CInformationDlg(GetParent(parent));
+        // Once per application object: its routines run and go with it.
+        qRemovePostRoutine(&DestroySharedInformationDlg);
+        qAddPostRoutine(&DestroySharedInformationDlg);
     }
 
     // setParent() hides it.

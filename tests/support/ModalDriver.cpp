@@ -32,7 +32,8 @@ protected:
 
 // Runs action on the next modal widget; with a guard, checks on the following
 // pass that the widget closed and rejects it if not.
-void Drive(ModalAction action, int timeoutMs, std::shared_ptr<bool> done, std::shared_ptr<ModalGuard> guard)
+void Drive(ModalAction action, int timeoutMs, std::shared_ptr<bool> done, std::shared_ptr<ModalGuard> guard,
+           int graceMs = 0)
 {
     // A modal widget already open when the driver is set up is not "next".
     QPointer<QWidget> before = QApplication::activeModalWidget();
@@ -48,12 +49,15 @@ void Drive(ModalAction action, int timeoutMs, std::shared_ptr<bool> done, std::s
         if (*inAction)
             return;
         if (guard && guard->m_bRan) {
-            timer->stop();
-            timer->deleteLater();
             QWidget* widget = target->data();
             const bool hidden = !watch->isNull() && watch->data()->m_bHidden;
+            const bool open = widget && widget->isVisible() && !hidden;
+            if (open && clock->elapsed() < graceMs)
+                return;
+            timer->stop();
+            timer->deleteLater();
             delete watch->data();
-            if (widget && widget->isVisible() && !hidden) {
+            if (open) {
                 guard->m_bStillOpen = true;
                 qWarning() << "OstraTest: modal widget still open after the action, rejecting it:" << widget;
                 if (auto* dialog = qobject_cast<QDialog*>(widget))
@@ -76,8 +80,11 @@ void Drive(ModalAction action, int timeoutMs, std::shared_ptr<bool> done, std::s
             *inAction = true;
             action(modal);
             *inAction = false;
-            if (guard)
+            if (guard) {
                 guard->m_bRan = true;
+                // From here the clock measures the grace period.
+                clock->restart();
+            }
             if (done)
                 *done = true;
         } else if (clock->elapsed() > timeoutMs) {
@@ -107,10 +114,10 @@ QString ModalGuard::Failure() const
     return QString();
 }
 
-std::shared_ptr<const ModalGuard> GuardNextModal(ModalAction action, int timeoutMs)
+std::shared_ptr<const ModalGuard> GuardNextModal(ModalAction action, int timeoutMs, int graceMs)
 {
     auto guard = std::make_shared<ModalGuard>();
-    Drive(std::move(action), timeoutMs, nullptr, guard);
+    Drive(std::move(action), timeoutMs, nullptr, guard, graceMs);
     return guard;
 }
 

@@ -35,7 +35,9 @@ struct ModalGuard
     bool Passed() const { return m_bRan && !m_bStillOpen; }
     QString Failure() const;
 };
-std::shared_ptr<const ModalGuard> GuardNextModal(ModalAction action, int timeoutMs = 5000);
+// graceMs: how long a widget that closes itself later (a poll, a worker) may
+// stay open after the action; 0 means the next pass.
+std::shared_ptr<const ModalGuard> GuardNextModal(ModalAction action, int timeoutMs = 5000, int graceMs = 0);
 std::shared_ptr<const ModalGuard> GuardClickOnNextModal(const QString& buttonObjectName, int timeoutMs = 5000);
 std::shared_ptr<const ModalGuard> GuardAcceptNextModal(int timeoutMs = 5000);
 
