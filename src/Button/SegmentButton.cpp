@@ -12,6 +12,8 @@ namespace OstraGUIToolkit {
 namespace {
 
 constexpr int kSegmentGap = 6;
+// More segments than any button can show; keeps the layout arithmetic small.
+constexpr int kMaxRankCount = 1000;
 
 // Gap between a self-drawn segment's text and its edges, both sides together.
 constexpr int kTextPadding = 10;
@@ -72,6 +74,12 @@ CRankButton::CRankButton(QWidget* parent)
 
 void CRankButton::SetRankCount(int count)
 {
+    // Bounded, so the segment layout neither overflows nor lays out millions
+    // of segments.
+    if (count > kMaxRankCount) {
+        qWarning("CRankButton::SetRankCount: %d segments out of range, using %d", count, kMaxRankCount);
+        count = kMaxRankCount;
+    }
     m_nRankCount = count;
 }
 

@@ -59,33 +59,45 @@ QRect ScreenGeometry(QScreen* screen)
     return screen ? screen->geometry() : QRect();
 }
 
-// Copies the child rows of one item below another, subtrees included.
+// Clones of row i below source, the first cell carrying clones of its whole
+// subtree.
+QList<QStandardItem*> CloneRow(const QStandardItem* source, int i)
+{
+    // A cell without an item stays an empty cell in its own column instead
+    // of shifting the cells after it to the left.
+    QList<QStandardItem*> items;
+    int used = 0;
+    for (int c = 0; c < source->columnCount(); ++c) {
+        const QStandardItem* item = source->child(i, c);
+        items.append(item ? item->clone() : nullptr);
+        if (item)
+            used = c + 1;
+    }
+    items.erase(items.begin() + used, items.end());
+
+    const QStandardItem* first = source->child(i, 0);
+    if (first) {
+        for (int j = 0; j < first->rowCount(); ++j)
+            items.first()->appendRow(CloneRow(first, j));
+    }
+    return items;
+}
+
+// Copies the child rows of one item below another, subtrees included. All is
+// cloned before the first insert, so a target within the source (or its own
+// parent) never copies rows the copy has just inserted.
 void CopyChildRows(const QStandardItem* source, QStandardItem* target, unsigned int row)
 {
-    const int rows = source->rowCount();
-    const int columns = source->columnCount();
-    for (int i = 0; i < rows; ++i) {
-        // A cell without an item stays an empty cell in its own column
-        // instead of shifting the cells after it to the left.
-        QList<QStandardItem*> items;
-        int used = 0;
-        for (int c = 0; c < columns; ++c) {
-            const QStandardItem* item = source->child(i, c);
-            items.append(item ? item->clone() : nullptr);
-            if (item)
-                used = c + 1;
-        }
-        items.erase(items.begin() + used, items.end());
+    QList<QList<QStandardItem*>> rows;
+    for (int i = 0; i < source->rowCount(); ++i)
+        rows.append(CloneRow(source, i));
 
+    for (const QList<QStandardItem*>& items : qAsConst(rows)) {
         const int count = target->rowCount();
         const int at = (row != 0xFFFFFFFFu && row < static_cast<unsigned int>(count)) ? static_cast<int>(row) : count;
         target->insertRow(at, items);
         if (row != 0xFFFFFFFFu)
             ++row;
-
-        const QStandardItem* sourceFirst = source->child(i, 0);
-        if (sourceFirst && sourceFirst->hasChildren())
-            CopyChildRows(sourceFirst, target->child(at, 0), 0xFFFFFFFFu);
     }
 }
 
@@ -135,7 +147,8 @@ QByteArray ConvertFromUnicode(const QString& text, QTextCodec* codec)
 
 QString ReplaceString(QString text, int position, int length, const QString& after)
 {
-    return text.replace(position, length, after);
+    // QString::replace() reads outside the text for a negative length.
+    return text.replace(position, qMax(0, length), after);
 }
 
 QString GetTargetPath()
@@ -212,10 +225,22 @@ QRect Edges(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// A radius from 0 to the rectangle's longer side: beyond it the edges
+// overflow and the corner ellipses grow without bound.
+int CornerRadius(const char* function, const QRect& rect, int radius)
+{
+    const int longest = qMax(0, qMax(rect.width(), rect.height()));
+    if (radius >= 0 && radius <= longest)
+        return radius;
+    qWarning("%s: Corner radius %d out of range, using %d", function, radius, qBound(0, radius, longest));
+    return qBound(0, radius, longest);
+}
+
 } // namespace
 
 QRegion RoundedRect(const QRect& rect, int radius)
 {
+    radius = CornerRadius("RoundedRect", rect, radius);
     const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
     return RoundedRegion(rect, radius, Edges(l + radius, t, r - radius, b), Edges(l, t + radius, r, b - radius),
                          TopLeft | TopRight | BottomLeft | BottomRight);
@@ -223,6 +248,7 @@ QRegion RoundedRect(const QRect& rect, int radius)
 
 QRegion RoundedLeftRect(const QRect& rect, int radius)
 {
+    radius = CornerRadius("RoundedLeftRect", rect, radius);
     const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
     return RoundedRegion(rect, radius, Edges(l + radius, t, r, b), Edges(l, t + radius, r, b - radius),
                          TopLeft | BottomLeft);
@@ -230,6 +256,7 @@ QRegion RoundedLeftRect(const QRect& rect, int radius)
 
 QRegion RoundedRightRect(const QRect& rect, int radius)
 {
+    radius = CornerRadius("RoundedRightRect", rect, radius);
     const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
     return RoundedRegion(rect, radius, Edges(l, t, r - radius, b), Edges(l, t + radius, r, b - radius),
                          TopRight | BottomRight);
@@ -237,6 +264,7 @@ QRegion RoundedRightRect(const QRect& rect, int radius)
 
 QRegion RoundedTopRect(const QRect& rect, int radius)
 {
+    radius = CornerRadius("RoundedTopRect", rect, radius);
     const int l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
     return RoundedRegion(rect, radius, Edges(l, t + radius, r, b), Edges(l + radius, t, r - radius, b),
                          TopLeft | TopRight);

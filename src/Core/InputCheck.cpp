@@ -291,6 +291,11 @@ QString GetFileSize(unsigned long long size, const QString& unit, int decimals)
     if (chosen < 0)
         return QStringLiteral("%1 bytes").arg(locale.toString(size));
 
+    // QLocale::toString() formats at most 99 decimals.
+    if (decimals > 99) {
+        qWarning("GetFileSize: %d decimals out of range, using 99", decimals);
+        decimals = 99;
+    }
     decimals = qMax(0, decimals);
     // A non-zero size never shows as zero; zero stays zero.
     const double floorValue = qMin(qPow(10.0, -decimals), double(size));

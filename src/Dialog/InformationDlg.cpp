@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QList>
 #include <QPointer>
 #include <QScreen>
 #include <QTextCursor>
@@ -27,6 +28,26 @@ QPointer<CInformationDlg>& SharedInformationDlg()
     return s_pInformationDlg;
 }
 
+// Shared pop-ups that were made without an owner.
+QList<QPointer<QWidget>>& SharedPopups()
+{
+    static QList<QPointer<QWidget>> s_lstPopups;
+    return s_lstPopups;
+}
+
+// At application shutdown, like the library's singletons: a pop-up without an
+// owner would otherwise outlive the application object, and a later one would
+// find it with a dead font engine.
+void DestroySharedPopups()
+{
+    const QList<QPointer<QWidget>> popups = SharedPopups();
+    SharedPopups().clear();
+    for (const QPointer<QWidget>& popup : popups) {
+        if (popup && !popup->parent())
+            delete popup.data();
+    }
+}
+
 QString Flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -39,6 +60,14 @@ bool IsFlagSet(const QList<QString>& flags, int index)
 }
 
 } // namespace
+
+void DeleteSharedPopupAtShutdown(QWidget* popup)
+{
+    SharedPopups().append(popup);
+    // Once per application object: its routines run and go with it.
+    qRemovePostRoutine(&DestroySharedPopups);
+    qAddPostRoutine(&DestroySharedPopups);
+}
 
 QRect AvailableGeometry(QWidget* widget)
 {
@@ -125,6 +154,7 @@ void CInformationDlg::ShowInformationAtScreenRightBottom(const QString& text, QW
         }
     } else {
         dialog = new CInformationDlg(GetParent(parent));
+        DeleteSharedPopupAtShutdown(dialog);
     }
 
     // setParent() hides it.

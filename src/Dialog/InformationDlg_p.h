@@ -8,6 +8,10 @@ class QWidget;
 
 namespace OstraGUIToolkit {
 
+// A shared pop-up held in a function-level pointer: deleted at application
+// shutdown if it has no parent by then.
+void DeleteSharedPopupAtShutdown(QWidget* popup);
+
 // The available area of the widget's screen, or of the first screen.
 QRect AvailableGeometry(QWidget* widget);
 

@@ -37,6 +37,7 @@ void CSnapshotInfoWnd::ShowInformationAtScreenRightBottom(const QString& strFile
     } else {
         s_pSnapshotInfoWnd = new CSnapshotInfoWnd(GetParent(parent));
         s_pSnapshotInfoWnd->setAttribute(Qt::WA_DeleteOnClose);
+        DeleteSharedPopupAtShutdown(s_pSnapshotInfoWnd);
     }
     const QRect available = AvailableGeometry(parent);
     s_pSnapshotInfoWnd->move(available.right() - s_pSnapshotInfoWnd->width(),
@@ -61,8 +62,10 @@ void CSnapshotInfoWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // One preview for every pop-up, while it lives.
     static QPointer<CSnapShotDialog> s_pSnapShotDialog;
-    if (!s_pSnapShotDialog)
+    if (!s_pSnapShotDialog) {
         s_pSnapShotDialog = new CSnapShotDialog(parentWidget());
+        DeleteSharedPopupAtShutdown(s_pSnapShotDialog);
+    }
     s_pSnapShotDialog->SetSnapFile(m_strFilePath);
     s_pSnapShotDialog->show();
     hide();

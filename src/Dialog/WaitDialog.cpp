@@ -83,6 +83,12 @@ void CChaseDialog::OnStopChaseByReject()
 
 void CChaseDialog::OnImmediatelyStopChase()
 {
+    // accept() on a dialog not shown yet would be lost, and the exec() that
+    // follows could never end: the first poll of the run accepts instead.
+    if (!isVisible()) {
+        m_bStopBeforeRun = true;
+        return;
+    }
     m_nStopState = StopState_Accept;
     accept();
     m_nStopState = StopState_Running;
@@ -97,6 +103,12 @@ void CChaseDialog::OnSetProgressValue(int iValue)
 
 void CChaseDialog::OnTimeOut()
 {
+    if (m_bStopBeforeRun) {
+        if (!isVisible())
+            return;
+        m_bStopBeforeRun = false;
+        m_nStopState = StopState_Accept;
+    }
     if (m_nStopState == StopState_Accept)
         accept();
     else if (m_nStopState == StopState_Reject)

@@ -74,6 +74,8 @@ private:
 
     QTimer* m_pPollTimer = nullptr;
     int m_nStopState = StopState_Running;
+    // An immediate stop asked for before the dialog runs, kept for its run.
+    bool m_bStopBeforeRun = false;
     CMovieLabel* m_pMovieLabel = nullptr;
 };
 

@@ -182,9 +182,12 @@ CColorLabel::~CColorLabel()
 
 void CColorLabel::SetColor(int red, int green, int blue)
 {
-    m_iRed = red;
-    m_iGreen = green;
-    m_iBlue = blue;
+    // Components outside 0 to 255 would overflow the border's inverse colour.
+    if (red != qBound(0, red, 255) || green != qBound(0, green, 255) || blue != qBound(0, blue, 255))
+        qWarning("CColorLabel::SetColor: rgb(%d, %d, %d) out of range, clamped to 0 to 255", red, green, blue);
+    m_iRed = qBound(0, red, 255);
+    m_iGreen = qBound(0, green, 255);
+    m_iBlue = qBound(0, blue, 255);
     SetLabelColor();
 }
 

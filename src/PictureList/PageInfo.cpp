@@ -62,8 +62,11 @@ void CPageInfo::ShowSelectedPage(unsigned int page)
     m_pBtnNext->setVisible(uiBlock < (m_uiPageCount - 1) / kBlockSize);
     m_pBtnPrevious->setVisible(uiPage > kBlockSize);
 
+    // Counted in 64 bits: the last block of the unsigned range ends past it.
     QStringList listText;
-    for (unsigned int i = uiBlock * kBlockSize + 1; i <= uiBlock * kBlockSize + kBlockSize && i <= m_uiPageCount; ++i)
+    const quint64 ullFirst = quint64(uiBlock) * kBlockSize + 1;
+    const quint64 ullLast = qMin(ullFirst + kBlockSize - 1, quint64(m_uiPageCount));
+    for (quint64 i = ullFirst; i <= ullLast; ++i)
         listText.append(QString::number(i));
     m_nCurSegment = int(uiPage - uiBlock * kBlockSize - 1);
     m_pPageBtn->SetCurShowCount(listText.size());
@@ -103,7 +106,8 @@ void CPageInfo::OnClickedNext()
 {
     if (m_uiPageCount == 0 || m_uiCurPage == 0)
         return;
-    ShowSelectedPage((m_uiCurPage - 1) / kBlockSize * kBlockSize + kBlockSize + 1);
+    const quint64 ullNext = quint64(m_uiCurPage - 1) / kBlockSize * kBlockSize + kBlockSize + 1;
+    ShowSelectedPage(unsigned(qMin(ullNext, quint64(m_uiPageCount))));
 }
 
 void CPageInfo::OnClickedPrior()

@@ -76,6 +76,11 @@ void CAxisPanel::InsertSeries(int nIndex, CChartSeries* pSeries)
         qWarning("CAxisPanel::InsertSeries: Cannot insert a null series");
         return;
     }
+    // The panel owns its series: a second entry would be deleted twice.
+    if (m_vecSeries.contains(pSeries)) {
+        qWarning("CAxisPanel::InsertSeries: The series is already in this panel");
+        return;
+    }
     pSeries->SetAxisPanel(this);
     pSeries->SetChartAxis(&m_axisHorizontal, &m_axisVertical);
     // Out-of-range positions go to the nearest end instead of past the vector.

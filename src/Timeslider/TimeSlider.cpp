@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace OstraGUIToolkit {
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int kSlackSeconds = 43200;
 constexpr int kOutsideSpan = 86400;
 constexpr int kLowestZoomInLevel = 10;
+// The longest span: the whole range of 32-bit times.
+constexpr double kMaxSpan = 4294967296.0;
 
 struct struZoomLevel
 {
@@ -217,6 +220,16 @@ void CTimeSlider::SetMinMaxBySpan(double dSpan)
 {
     if (!m_pChartView)
         return;
+    // Beyond the 32-bit times the time lines show, a span means nothing, and
+    // the axis arithmetic would leave the range of the pixel and time types.
+    if (std::isnan(dSpan)) {
+        qWarning("CTimeSlider::SetMinMaxBySpan: Cannot set a span that is no number");
+        return;
+    }
+    if (qAbs(dSpan) > kMaxSpan) {
+        qWarning("CTimeSlider::SetMinMaxBySpan: Span %g out of range, using %g", dSpan, std::copysign(kMaxSpan, dSpan));
+        dSpan = std::copysign(kMaxSpan, dSpan);
+    }
     CChartAxis& axis = m_pChartView->m_axisHorizontal;
     double dMin = 0;
     double dMax = 0;

@@ -32,8 +32,11 @@ inline QDateTime FromTime32(quint32 nSeconds)
 
 // Whole seconds of an axis value, wrapped to 32 bits like a time_t of the
 // host; the double is truncated through 64 bits, never straight to unsigned.
+// A value that is no number or lies beyond 64 bits gives kInvalidTime.
 inline quint32 Truncate32(double dValue)
 {
+    if (!(dValue > -9.2e18 && dValue < 9.2e18))
+        return kInvalidTime;
     return quint32(qint64(dValue));
 }
 

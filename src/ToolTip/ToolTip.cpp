@@ -201,11 +201,21 @@ void ApplyTipMask(QLabel* pLabel)
 }
 
 // The static facade over one window class.
+// Screen positions beyond what a widget can span are pulled in, so that the
+// offsets added while mapping and placing cannot overflow; the tip lands on a
+// screen edge either way.
+QPoint BoundedTipPos(const QPoint& pos)
+{
+    return QPoint(qBound(-QWIDGETSIZE_MAX, pos.x(), QWIDGETSIZE_MAX),
+                  qBound(-QWIDGETSIZE_MAX, pos.y(), QWIDGETSIZE_MAX));
+}
+
 template <typename Label>
 struct TipFacade
 {
-    static void ShowText(const QPoint& pos, const QString& strText, QWidget* pWidget, const QRect& rect)
+    static void ShowText(const QPoint& requestedPos, const QString& strText, QWidget* pWidget, const QRect& rect)
     {
+        const QPoint pos = BoundedTipPos(requestedPos);
         Label* pTip = Label::instance;
         if (pTip && pTip->isVisible()) {
             if (strText.isEmpty()) {

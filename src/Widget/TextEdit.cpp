@@ -19,8 +19,9 @@ int CharLengthBefore(const QString& text, int end)
     return 1;
 }
 
-// The codecs used for limits encode every character on its own, so the
-// bytes of a cut are the sum of its characters' bytes.
+// Most codecs used for limits encode every character on its own, so the
+// bytes of a cut are the sum of its characters' bytes (see OnTextChanged for
+// the others).
 int ByteLength(QTextCodec* codec, const QString& text, int position, int length)
 {
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
@@ -108,6 +109,18 @@ void CTextEdit::OnTextChanged()
         edit.setPosition(cursor, QTextCursor::KeepAnchor);
         edit.removeSelectedText();
     }
+    // A codec that keeps a state between characters (ISO-2022-JP switching
+    // character sets) encodes the whole text longer than its characters one
+    // by one: finish one character at a time from the end.
+    const QString kept = toPlainText();
+    int keptEnd = kept.size();
+    while (keptEnd > 0 && ConvertFromUnicode(kept.left(keptEnd), codec).size() > m_nMaxTextLength)
+        keptEnd -= CharLengthBefore(kept, keptEnd);
+    if (keptEnd < kept.size()) {
+        edit.setPosition(keptEnd);
+        edit.setPosition(kept.size(), QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    }
     edit.endEditBlock();
     // Undo must never bring back a text over the limit: it would be trimmed
     // again in the middle of the undo and the history could not be left.
@@ -115,7 +128,7 @@ void CTextEdit::OnTextChanged()
     m_bTrimming = false;
 
     QTextCursor moved = textCursor();
-    moved.setPosition(cutStart);
+    moved.setPosition(qMin(cutStart, keptEnd));
     setTextCursor(moved);
     emit SignalTextChanged(toPlainText());
 }

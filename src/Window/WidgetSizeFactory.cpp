@@ -128,7 +128,7 @@ void CWidgetSizeFactory::ShowNormal(QWidget* widget, const QSize& size, bool fix
         return;
 
     const QVariant saved = widget->property(kGeometryProperty);
-    const QRect rect = saved.isValid() ? saved.toRect() : QRect(0, 0, -1, -1);
+    const QRect rect = saved.isValid() ? saved.toRect() : QRect();
     WriteState(widget, State_Normal);
 
     if (IsValidRect(rect)) {
@@ -140,7 +140,8 @@ void CWidgetSizeFactory::ShowNormal(QWidget* widget, const QSize& size, bool fix
             ApplySize(widget, rect.size(), fixedSize);
         }
         widget->show();
-        widget->setProperty(kGeometryProperty, QRect(0, 0, -1, -1));
+        // The null rectangle (right and bottom -1) marks "nothing saved".
+        widget->setProperty(kGeometryProperty, QRect());
     } else if (size.width() >= 1 && size.height() >= 1) {
         ApplySize(widget, size, fixedSize);
     }

@@ -45,11 +45,14 @@ struct DialogSeen
     QWidget* m_pParent = nullptr;
 };
 
-// Drives the next file dialog: records it, then chooses the quoted names
-// (relative to its directory) or cancels when there are none.
-std::shared_ptr<bool> ChooseInNextFileDialog(DialogSeen* seen, const QStringList& names)
+// Drives the next file dialog: records it, then types the names (relative to
+// its directory) into its file-name field and accepts, or cancels when there
+// are none. QFileDialog::selectFile() is no use here: it leaves the field
+// alone once the field has focus, and an empty field makes an open dialog
+// refuse accept(); the guard turns such a refusal into a failure.
+std::shared_ptr<const OstraTest::ModalGuard> ChooseInNextFileDialog(DialogSeen* seen, const QStringList& names)
 {
-    return OstraTest::OnNextModal([seen, names](QWidget* modal) {
+    return OstraTest::GuardNextModal([seen, names](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (!dialog) {
             if (auto* other = qobject_cast<QDialog*>(modal))
@@ -68,14 +71,20 @@ std::shared_ptr<bool> ChooseInNextFileDialog(DialogSeen* seen, const QStringList
             dialog->reject();
             return;
         }
-        if (names.size() == 1) {
-            dialog->selectFile(names.first());
-        } else {
+        QString typed = names.first();
+        if (names.size() > 1) {
             QStringList quoted;
             for (const QString& name : names)
                 quoted.append('"' + name + '"');
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(quoted.join(' '));
+            typed = quoted.join(' ');
         }
+        auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!field) {
+            qWarning("ChooseInNextFileDialog: the file dialog has no file-name field");
+            dialog->reject();
+            return;
+        }
+        field->setText(typed);
         static_cast<QDialog*>(dialog)->accept();
     });
 }
@@ -147,9 +156,9 @@ private slots:
         box.setToolTip("before");
 
         DialogSeen seen;
-        auto done = ChooseInNextFileDialog(&seen, names);
+        auto guard = ChooseInNextFileDialog(&seen, names);
         box.showPopup();
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(guard);
         QCOMPARE(seen.m_iFileMode, dialogMode);
         QCOMPARE(seen.m_iAcceptMode, acceptMode);
         QCOMPARE(seen.m_strTitle, QString("Choose"));
@@ -189,9 +198,9 @@ private slots:
         box.setToolTip("kept");
 
         DialogSeen seen;
-        auto done = ChooseInNextFileDialog(&seen, {});
+        auto guard = ChooseInNextFileDialog(&seen, {});
         box.showPopup();
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(guard);
         QCOMPARE(seen.m_strDirectory, m_strDir + "/sub");
         QCOMPARE(Items(box), QStringList{m_strDir + "/sub/"});
         QCOMPARE(box.toolTip(), QString("kept"));
@@ -205,17 +214,17 @@ private slots:
         box.SetFileMode(QFileDialog::Directory);
         box.SetDirectory(m_strDir);
         DialogSeen seen;
-        auto done = ChooseInNextFileDialog(&seen, {});
+        auto guard = ChooseInNextFileDialog(&seen, {});
         box.showPopup();
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(guard);
         QCOMPARE(seen.m_strTitle, QString("Select Directory"));
         QVERIFY(translator.Contains("OstraGUIToolkit::CPathComboBox", "Select Directory"));
 
         // Stored: a later open uses it even in another mode.
         box.SetFileMode(QFileDialog::ExistingFile);
-        done = ChooseInNextFileDialog(&seen, {});
+        guard = ChooseInNextFileDialog(&seen, {});
         box.showPopup();
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(guard);
         QCOMPARE(seen.m_strTitle, QString("Select Directory"));
     }
 

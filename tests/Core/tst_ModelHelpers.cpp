@@ -69,6 +69,25 @@ QList<QStandardItem*> Row(const QString& first, const QString& second)
     return {new QStandardItem(first), new QStandardItem(second)};
 }
 
+// r0|c0{r0.0{r0.0.0}};r1|c1;r2|c2{r2.0}
+void FillCopyTree(QStandardItemModel& model)
+{
+    for (int i = 0; i < 3; ++i)
+        model.appendRow(Row(QString("r%1").arg(i), QString("c%1").arg(i)));
+    model.item(0)->appendRow(new QStandardItem("r0.0"));
+    model.item(0)->child(0)->appendRow(new QStandardItem("r0.0.0"));
+    model.item(2)->appendRow(new QStandardItem("r2.0"));
+}
+
+// The index at the rows from the root, or the root for none.
+QModelIndex At(const QStandardItemModel& model, const QList<int>& rows)
+{
+    QModelIndex index;
+    for (int row : rows)
+        index = model.index(row, 0, index);
+    return index;
+}
+
 } // namespace
 
 class TestModelHelpers : public QObject
@@ -170,6 +189,41 @@ private slots:
 
         QCOMPARE(Dump(target.invisibleRootItem()), expected);
         QCOMPARE(Dump(source.invisibleRootItem()), sourceBefore);
+    }
+
+    // Within one model the copy gives what a copy from a separate, equal
+    // model gives, also when the target lies inside what is copied.
+    void copyModelDataWithinOneModel_data()
+    {
+        QTest::addColumn<QList<int>>("source");
+        QTest::addColumn<QList<int>>("target");
+        QTest::addColumn<uint>("row");
+        QTest::newRow("into its own first row") << QList<int>{} << QList<int>{0} << 0xFFFFFFFFu;
+        QTest::newRow("into its own grandchild") << QList<int>{} << QList<int>{0, 0} << 0u;
+        QTest::newRow("into itself at row 0") << QList<int>{} << QList<int>{} << 0u;
+        QTest::newRow("into itself in the middle") << QList<int>{} << QList<int>{} << 1u;
+        QTest::newRow("into itself, appended") << QList<int>{} << QList<int>{} << 0xFFFFFFFFu;
+        QTest::newRow("a subtree into its parent at row 0") << QList<int>{0} << QList<int>{} << 0u;
+        QTest::newRow("a subtree into its own child") << QList<int>{0} << QList<int>{0, 0} << 0xFFFFFFFFu;
+    }
+
+    void copyModelDataWithinOneModel()
+    {
+        QFETCH(QList<int>, source);
+        QFETCH(QList<int>, target);
+        QFETCH(uint, row);
+
+        QStandardItemModel separate;
+        FillCopyTree(separate);
+        QStandardItemModel expected;
+        FillCopyTree(expected);
+        CopyModelData(&separate, At(separate, source), &expected, At(expected, target), row);
+
+        QStandardItemModel model;
+        FillCopyTree(model);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        CopyModelData(&model, At(model, source), &model, At(model, target), row);
+        QCOMPARE(Dump(model.invisibleRootItem()), Dump(expected.invisibleRootItem()));
     }
 
     void copyModelDataKeepsCellContent()

@@ -126,6 +126,40 @@ private slots:
         QCOMPARE(ReplaceString(text, position, length, after), expected);
         QCOMPARE(text, original);
     }
+
+    // Positions and lengths around both ends of the text, against a reference
+    // built from left() and mid(): a negative length inserts, a position
+    // outside the text changes nothing, a length past the end stops there.
+    void replaceStringBounds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("length");
+        const QString text = "abcdef";
+        for (int position : {INT_MIN, -1, 0, 2, 5, 6, 7, INT_MAX}) {
+            for (int length : {INT_MIN, -100, -3, -1, 0, 1, 4, 6, 7, INT_MAX}) {
+                QTest::addRow("at %d, %d", position, length) << text << position << length;
+            }
+        }
+        QTest::newRow("empty text, length -100") << QString() << 0 << -100;
+        QTest::newRow("short text, length -100") << "abc" << 0 << -100;
+    }
+
+    void replaceStringBounds()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(int, length);
+        const QString after = "xyz";
+        QString expected = text;
+        if (position >= 0 && position <= text.size()) {
+            const int removed = qBound(0, length, text.size() - position);
+            expected = text.left(position) + after + text.mid(position + removed);
+        }
+        const QString result = ReplaceString(text, position, length, after);
+        QCOMPARE(result, expected);
+        QVERIFY(!result.contains(QChar(0)));
+    }
 };
 
 OSTRA_TEST_MAIN(TestModuleValues)

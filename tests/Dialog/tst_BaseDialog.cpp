@@ -303,16 +303,18 @@ private slots:
     {
         CBaseDialogWithBottom dialog;
         bool visibleAfterEscape = false;
-        OstraTest::OnNextModal([&](QWidget* modal) {
+        auto cancelled = OstraTest::GuardNextModal([&](QWidget* modal) {
             QTest::keyClick(modal, Qt::Key_Escape);
             visibleAfterEscape = modal->isVisible();
             static_cast<CBaseDialogWithBottom*>(modal)->GetCancelBtn()->click();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        OSTRA_VERIFY_MODAL(cancelled);
         QVERIFY(visibleAfterEscape);
 
-        OstraTest::ClickOnNextModal(QStringLiteral("m_pConfirmBtn"));
+        auto confirmed = OstraTest::GuardClickOnNextModal(QStringLiteral("m_pConfirmBtn"));
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        OSTRA_VERIFY_MODAL(confirmed);
     }
 
     void reConnect()

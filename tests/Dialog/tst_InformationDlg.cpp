@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
@@ -406,6 +407,18 @@ private slots:
         // The pages were forgotten.
         QCOMPARE(popup->findChild<QLabel*>("m_pLabelPage")->text(), QString("1/2"));
         QCOMPARE(popup->findChild<CTextBrowser*>("m_pLabelPath")->toPlainText(), QString("fourth"));
+    }
+
+    // The shared pop-up goes with the application object, so a second one
+    // starts without it.
+    void secondApplicationObject()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QStringLiteral(OSTRA_INFORMATION_APPS_CHILD), QStringList());
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
     }
 
 private:

@@ -154,6 +154,45 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
+    // An immediate stop ends exec() with Accepted also when it came before
+    // exec() began, with or without polls in between.
+    void immediateStopAndExec_data()
+    {
+        QTest::addColumn<int>("waitBeforeMs"); // -1: asked for during exec()
+        QTest::newRow("just before exec") << 0;
+        QTest::newRow("before exec, polls in between") << 1100;
+        QTest::newRow("during exec") << -1;
+    }
+
+    void immediateStopAndExec()
+    {
+        QFETCH(int, waitBeforeMs);
+        CChaseDialog dialog(nullptr, kstrGifName, "Waiting", false);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        if (waitBeforeMs >= 0) {
+            dialog.OnImmediatelyStopChase();
+            QTest::qWait(waitBeforeMs);
+        }
+        // Rejected by the guard should the dialog stay open past a second.
+        auto guard = OstraTest::GuardNextModal([waitBeforeMs](QWidget* modal) {
+            if (waitBeforeMs < 0)
+                static_cast<CChaseDialog*>(modal)->OnImmediatelyStopChase();
+        }, 5000, 1000);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        OSTRA_VERIFY_MODAL(guard);
+        QCOMPARE(accepted.count(), 1);
+
+        // Used up: a second run waits for a stop of its own (here none, so
+        // the guard ends it).
+        auto second = OstraTest::GuardNextModal([](QWidget*) {}, 5000, 700);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("still open after the action"));
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(second->m_bStillOpen);
+    }
+
     // A request made while the poll ends the dialog is dropped with it.
     void requestWhileFinishingIsDropped()
     {

@@ -66,9 +66,9 @@ int CallFunction(Function function, const QString& title, const QString& text, Q
 }
 
 // Records what the next message dialog shows, then lets `act` end it.
-std::shared_ptr<bool> ReadNextMessage(Seen* seen, std::function<void(CWarningDlg*)> act)
+std::shared_ptr<const OstraTest::ModalGuard> ReadNextMessage(Seen* seen, std::function<void(CWarningDlg*)> act)
 {
-    return OstraTest::OnNextModal([seen, act](QWidget* modal) {
+    return OstraTest::GuardNextModal([seen, act](QWidget* modal) {
         auto* dialog = qobject_cast<CWarningDlg*>(modal);
         if (!dialog) {
             qWarning() << "not a CWarningDlg:" << modal;
@@ -178,7 +178,7 @@ private slots:
         });
 
         QCOMPARE(CallFunction(Function(function), "Title", "Some text", nullptr), result);
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(done);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(seen.stillModalAfterKey, stillModal);
 
@@ -200,7 +200,7 @@ private slots:
         Seen seen;
         auto done = ReadNextMessage(&seen, [](CWarningDlg* dialog) { dialog->reject(); });
         QCOMPARE(CWarningDlg::ShowMessageInfo("Title", QStringList{"a", "b"}, nullptr), 0);
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(done);
         QCOMPARE(seen.text, QString("a\nb"));
     }
 
@@ -211,7 +211,7 @@ private slots:
             Seen seen;
             auto done = ReadNextMessage(&seen, [](CWarningDlg* dialog) { dialog->reject(); });
             CallFunction(function, "Title", "Text", nullptr, red);
-            QVERIFY(*done);
+            OSTRA_VERIFY_MODAL(done);
             QCOMPARE(seen.icon.convertToFormat(QImage::Format_ARGB32_Premultiplied), Filled(Qt::red));
         }
 
@@ -234,14 +234,14 @@ private slots:
         Seen yesNo;
         auto done = ReadNextMessage(&yesNo, [](CWarningDlg* dialog) { dialog->reject(); });
         CWarningDlg::ConfirmYesNoMessageInfo("Title", "Text", nullptr);
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(done);
         QCOMPARE(yesNo.confirmText, QString("[CWarningDlg]Yes"));
         QCOMPARE(yesNo.cancelText, QString("[CWarningDlg]No"));
 
         Seen show;
         done = ReadNextMessage(&show, [](CWarningDlg* dialog) { dialog->reject(); });
         CWarningDlg::ShowMessageInfo("Title", "Text", nullptr);
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(done);
         QCOMPARE(show.cancelText, QString("[CWarningDlg]Close"));
     }
 
@@ -276,9 +276,9 @@ private slots:
     void dialogIsDeletedAfterRun()
     {
         QWidget parent;
-        auto done = OstraTest::AcceptNextModal();
+        auto done = OstraTest::GuardAcceptNextModal();
         QCOMPARE(CWarningDlg::CheckMessageInfo("Title", "Text", &parent), 1);
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(done);
         QVERIFY(parent.findChildren<QDialog*>().isEmpty());
     }
 

@@ -181,7 +181,7 @@ private slots:
         swatch->SetColor(7, 8, 9);
         QColor offered;
         QWidget* dialogParent = nullptr;
-        auto done = OstraTest::OnNextModal([&](QWidget* modal) {
+        auto done = OstraTest::GuardNextModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QColorDialog*>(modal);
             if (!dialog) {
                 qobject_cast<QDialog*>(modal)->reject();
@@ -196,7 +196,7 @@ private slots:
                 dialog->reject();
         });
         OstraTest::Mouse::Press(swatch, QPoint(5, 5), Qt::MouseButton(button));
-        QVERIFY(*done);
+        OSTRA_VERIFY_MODAL(done);
         QCOMPARE(offered, QColor(7, 8, 9, 255));
         QCOMPARE(dialogParent, &parent);
         int r = -1, g = -1, b = -1;
@@ -207,9 +207,9 @@ private slots:
         // One dialog serves every click and goes with the label.
         QPointer<QColorDialog> first = parent.findChild<QColorDialog*>();
         QVERIFY(first);
-        done = OstraTest::RejectNextModal();
+        auto rejected = OstraTest::RejectNextModal();
         OstraTest::Mouse::Press(swatch, QPoint(5, 5));
-        QVERIFY(*done);
+        QVERIFY(*rejected);
         QCOMPARE(parent.findChildren<QColorDialog*>().size(), 1);
         delete swatch;
         QVERIFY(!first);

@@ -41,13 +41,15 @@ struct Strip
     }
 };
 
-QStringList Numbers(int from, int to)
+QStringList Numbers(unsigned int from, unsigned int to)
 {
     QStringList texts;
-    for (int i = from; i <= to; ++i)
+    for (quint64 i = from; i <= to; ++i)
         texts << QString::number(i);
     return texts;
 }
+
+const unsigned int kLast = 4294967295u;
 
 // The centre of a segment of the strip's numbers.
 QPoint SegmentCentre(const CSelfDrawnButton* pages, int index)
@@ -109,6 +111,14 @@ private slots:
         QTest::newRow("25 pages, 11") << 25u << 11u << 11u << Numbers(11, 20) << true << true;
         QTest::newRow("10 pages, 10") << 10u << 10u << 10u << Numbers(1, 10) << false << false;
         QTest::newRow("3 pages, 2") << 3u << 2u << 2u << Numbers(1, 3) << false << false;
+        // The last block of the unsigned range ends past it.
+        QTest::newRow("all pages, the last") << kLast << kLast << kLast << Numbers(kLast - 4, kLast) << true << false;
+        QTest::newRow("all pages, the last block's first") << kLast << kLast - 4 << kLast - 4
+                                                           << Numbers(kLast - 4, kLast) << true << false;
+        QTest::newRow("all pages, the block before") << kLast << kLast - 5 << kLast - 5
+                                                     << Numbers(kLast - 14, kLast - 5) << true << true;
+        QTest::newRow("all but two, past the end") << kLast - 2 << kLast << kLast - 2
+                                                   << Numbers(kLast - 4, kLast - 2) << true << false;
     }
 
     void showSelectedPage()
@@ -172,6 +182,9 @@ private slots:
         QTest::newRow("next from 13") << 25u << 13u << true << QList<uint>{21};
         QTest::newRow("previous from 13") << 25u << 13u << false << QList<uint>{1};
         QTest::newRow("previous from 25") << 25u << 25u << false << QList<uint>{11};
+        QTest::newRow("next in the last block stays there") << 25u << 25u << true << QList<uint>{25};
+        QTest::newRow("next into the last block of the range") << kLast << kLast - 5 << true << QList<uint>{kLast - 4};
+        QTest::newRow("next in the last block of the range") << kLast << kLast << true << QList<uint>{kLast};
         QTest::newRow("previous in the first block") << 25u << 5u << false << QList<uint>{};
         QTest::newRow("next before any page") << 25u << 0u << true << QList<uint>{};
         QTest::newRow("previous before any page") << 25u << 0u << false << QList<uint>{};

@@ -64,6 +64,35 @@ private slots:
         QCOMPARE(panel.SeriesCount(), 0);
     }
 
+    // The panel deletes its series: a second entry of one would be deleted
+    // twice (the sanitizer build reports that when the panel goes).
+    void insertTwiceIsRefused_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("added again") << -1;
+        QTest::newRow("inserted again at the front") << 0;
+        QTest::newRow("inserted again past the end") << 99;
+    }
+
+    void insertTwiceIsRefused()
+    {
+        QFETCH(int, index);
+        auto* pPanel = new CAxisPanel;
+        auto* pFirst = new CCountingSeries;
+        auto* pSeries = new CCountingSeries;
+        pPanel->AddSeries(pFirst);
+        pPanel->AddSeries(pSeries);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CAxisPanel::InsertSeries: "));
+        if (index < 0)
+            pPanel->AddSeries(pSeries);
+        else
+            pPanel->InsertSeries(index, pSeries);
+        QCOMPARE(pPanel->SeriesCount(), 2);
+        QCOMPARE(pPanel->GetSeries(0), pFirst);
+        QCOMPARE(pPanel->GetSeries(1), pSeries);
+        delete pPanel;
+    }
+
     void lookUp()
     {
         CAxisPanel panel;

@@ -284,7 +284,8 @@ private slots:
         fontExpected.setPointSize(9);
         const QFont fontUsed = stairs ? fontPainter : fontExpected;
         QCOMPARE(text.font.pointSize(), fontUsed.pointSize());
-        QCOMPARE(text.ptOrigin.y(), qreal(nTop + QFontMetrics(fontUsed).ascent()));
+        // Measured on the device drawn on: its resolution need not be the screen's.
+        QCOMPARE(text.ptOrigin.y(), qreal(nTop + QFontMetrics(fontUsed, &device).ascent()));
     }
 };
 

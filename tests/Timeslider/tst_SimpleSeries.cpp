@@ -206,7 +206,7 @@ private slots:
         panel.Draw(&painter, &option);
         QCOMPARE(device.m_vecTexts.size(), 2);
 
-        const QFontMetricsF metrics(painter.font());
+        const QFontMetricsF metrics(painter.font(), &device);
         for (int i = 0; i < 2; ++i) {
             const int y = i * 30;
             // Centred in the 24 pixel rows of the name rectangle.
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(text.colorPen, kMouseText);
         const int x = panel.m_axisHorizontal.CalcPosValue(time);
         QCOMPARE(text.ptOrigin.x(), qreal(x));
-        QCOMPARE(text.ptOrigin.y(), qreal(10 + QFontMetrics(painter.font()).ascent()));
+        QCOMPARE(text.ptOrigin.y(), qreal(10 + painter.fontMetrics().ascent()));
     }
 
     // The cleared text is a single space, laid out at the old time.
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(device.m_vecTexts.size(), 1);
         QCOMPARE(device.m_vecTexts.at(0).strText, QString(" "));
         QCOMPARE(device.m_vecTexts.at(0).ptOrigin.x(), 50.0);
-        QCOMPARE(device.m_vecTexts.at(0).ptOrigin.y(), qreal(20 + QFontMetrics(painter.font()).ascent()));
+        QCOMPARE(device.m_vecTexts.at(0).ptOrigin.y(), qreal(20 + painter.fontMetrics().ascent()));
     }
 
     void emptyMouseTextDrawsNothing()

@@ -65,6 +65,42 @@ private slots:
         QCOMPARE(OstraTest::SpyArguments<QString>(changed).last(), QStringLiteral("中文"));
     }
 
+    // ISO-2022-JP switches character sets with escapes, so the whole text
+    // encodes to other byte counts than its characters one by one.
+    void statefulCodecLimit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("typed");
+        for (bool typed : {false, true}) {
+            const char* how = typed ? "typed" : "set";
+            for (int limit : {3, 5, 7, 8, 10, 12}) {
+                QTest::addRow("%s ab日本, %d", how, limit) << QStringLiteral("ab日本") << limit << typed;
+                QTest::addRow("%s a日b本c, %d", how, limit) << QStringLiteral("a日b本c") << limit << typed;
+            }
+        }
+    }
+
+    void statefulCodecLimit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, limit);
+        QFETCH(bool, typed);
+        CodecScope jis("ISO-2022-JP");
+        QVERIFY(GetGuiTextCodec());
+        CTextEdit edit;
+        edit.SetMaxTextLength(limit);
+        if (typed)
+            Type(&edit, text);
+        else
+            edit.setPlainText(text);
+        const QString kept = edit.toPlainText();
+        QVERIFY2(ConvertFromUnicode(kept).size() <= limit, qPrintable(kept));
+        if (!typed)
+            QVERIFY(text.startsWith(kept));
+        QVERIFY(edit.textCursor().position() <= kept.size());
+    }
+
     void codecTakenAtConstruction()
     {
         CodecScope utf8("UTF-8");

@@ -13,7 +13,8 @@ const char* const kSaved = "_wod_WidgetGeometry_";
 
 const QRect kStart(100, 120, 300, 200);
 const QRect kScreen(0, 0, 800, 600);
-const QRect kReset(0, 0, -1, -1);
+// Left 0, top 0, right -1, bottom -1: the null rectangle.
+const QRect kReset;
 const QRect kPreset(50, 60, 320, 240);
 
 bool IsFixed(const QWidget& widget)
@@ -134,6 +135,42 @@ private slots:
         QCOMPARE(IsFixed(window), fixed);
         // The layer never goes through Qt's own window states.
         QCOMPARE(int(window.windowState()), windowState);
+    }
+
+    // What a restore leaves in the property is the null rectangle, not a
+    // rectangle of width and height -1.
+    void savedRectangleAfterRestore_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("maximised, normal") << QStringList{"max", "normal"};
+        QTest::newRow("full screen, normal") << QStringList{"full", "normal"};
+        QTest::newRow("maximised, normal, normal") << QStringList{"max", "normal", "normal"};
+        QTest::newRow("full screen, normal, normal") << QStringList{"full", "normal", "normal"};
+    }
+
+    void savedRectangleAfterRestore()
+    {
+        QFETCH(QStringList, steps);
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setGeometry(100, 80, 300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        CWidgetSizeFactory factory;
+        for (const QString& step : steps) {
+            if (step == "max")
+                factory.ShowMaximized(&window);
+            else if (step == "full")
+                factory.ShowFullScreen(&window);
+            else
+                factory.ShowNormal(&window, QSize(-1, -1));
+        }
+        const QRect saved = window.property(kSaved).toRect();
+        QCOMPARE(saved, QRect(QPoint(0, 0), QPoint(-1, -1)));
+        QCOMPARE(saved.width(), 0);
+        QCOMPARE(saved.height(), 0);
+        QVERIFY(saved.isNull());
+        QCOMPARE(window.geometry(), QRect(100, 80, 300, 200));
     }
 
     void stateIsAnIntProperty()

@@ -22,6 +22,31 @@ std::shared_ptr<bool> ClickOnNextModal(const QString& buttonObjectName, int time
 std::shared_ptr<bool> AcceptNextModal(int timeoutMs = 5000);
 std::shared_ptr<bool> RejectNextModal(int timeoutMs = 5000);
 
+// The guarded forms look once more on the pass after the action: a modal
+// widget still open then (a choice the dialog refused, a click that closed
+// nothing) is recorded and rejected, so the test fails at once instead of
+// blocking in exec().
+struct ModalGuard
+{
+    bool m_bRan = false;       // the action ran
+    bool m_bStillOpen = false; // the widget was still open after it
+    QString m_strWidget;       // what the action ran on
+
+    bool Passed() const { return m_bRan && !m_bStillOpen; }
+    QString Failure() const;
+};
+// graceMs: how long a widget that closes itself later (a poll, a worker) may
+// stay open after the action; 0 means the next pass.
+std::shared_ptr<const ModalGuard> GuardNextModal(ModalAction action, int timeoutMs = 5000, int graceMs = 0);
+std::shared_ptr<const ModalGuard> GuardClickOnNextModal(const QString& buttonObjectName, int timeoutMs = 5000);
+std::shared_ptr<const ModalGuard> GuardAcceptNextModal(int timeoutMs = 5000);
+
+} // namespace OstraTest
+
+#define OSTRA_VERIFY_MODAL(guard) QVERIFY2((guard)->Passed(), qPrintable((guard)->Failure()))
+
+namespace OstraTest {
+
 } // namespace OstraTest
 
 #endif // OSTRA_TEST_MODALDRIVER_H

@@ -6,8 +6,24 @@
 #include <QDialog>
 #include <QMovie>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
+
+// Stays open on accept() when told to, like a file dialog with no choice.
+class CRefusingDialog : public QDialog
+{
+public:
+    explicit CRefusingDialog(bool refuses) : m_bRefuses(refuses) {}
+    void accept() override
+    {
+        if (!m_bRefuses)
+            QDialog::accept();
+    }
+
+private:
+    bool m_bRefuses;
+};
 
 class CMouseLog : public QWidget
 {
@@ -79,6 +95,39 @@ private slots:
         auto rejected = OstraTest::RejectNextModal();
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(*rejected);
+    }
+
+    // A dialog that refuses accept() would block exec(); the guard rejects
+    // it on the next pass and records the failure.
+    void modalGuard_data()
+    {
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<bool>("click");
+        QTest::newRow("accepted") << false << false;
+        QTest::newRow("accept refused") << true << false;
+        QTest::newRow("clicked") << false << true;
+        QTest::newRow("click refused") << true << true;
+    }
+
+    void modalGuard()
+    {
+        QFETCH(bool, refuses);
+        QFETCH(bool, click);
+        CRefusingDialog dialog(refuses);
+        auto* button = new QPushButton("OK", &dialog);
+        button->setObjectName("m_pConfirmBtn");
+        connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+        auto guard = click ? OstraTest::GuardClickOnNextModal("m_pConfirmBtn") : OstraTest::GuardAcceptNextModal();
+        if (refuses)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("still open after the action"));
+        QCOMPARE(dialog.exec(), int(refuses ? QDialog::Rejected : QDialog::Accepted));
+        QVERIFY(guard->m_bRan);
+        QCOMPARE(guard->m_bStillOpen, refuses);
+        QCOMPARE(guard->Passed(), !refuses);
+        QCOMPARE(guard->Failure().isEmpty(), !refuses);
+        // Nothing left running that could act on a later dialog.
+        QTest::qWait(50);
+        QCOMPARE(guard->m_bStillOpen, refuses);
     }
 
     void translatorRecordsContexts()
