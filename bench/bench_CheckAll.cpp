@@ -82,8 +82,11 @@ void Click(QWidget* pWidget, const QPoint& ptPos)
     QMouseEvent release(QEvent::MouseButtonRelease, ptPos, pWidget->mapToGlobal(ptPos), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(pWidget, &release);
+    // The delayed layout runs from a timer and posts the repaint it needs;
+    // that repaint belongs to this click, not to the next one.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 void DirectWrite(QStandardItemModel& model, Qt::CheckState enumState)
