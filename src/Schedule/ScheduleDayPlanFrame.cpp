@@ -79,8 +79,7 @@ void ScheduleDayPlanFrame::SetEnableEdit(bool bEnabled)
 
 void ScheduleDayPlanFrame::SetScheduleDaySceneVolumeVisible(bool bVisible)
 {
-    for (ScheduleDayScene* pScene : qAsConst(m_vecDayScenes))
-        pScene->SetVolumnEnabled(bVisible);
+    Ops::SetVolumeShown(this, bVisible);
 }
 
 void ScheduleDayPlanFrame::SetVolumeVisible(bool bVisible)
@@ -90,8 +89,7 @@ void ScheduleDayPlanFrame::SetVolumeVisible(bool bVisible)
 
 void ScheduleDayPlanFrame::SetInternalTimeEnable(bool bEnabled, int iSeconds)
 {
-    for (ScheduleDayScene* pScene : qAsConst(m_vecDayScenes))
-        pScene->SetInternalTimeEnable(bEnabled, iSeconds);
+    Ops::SetInternalTime(this, bEnabled, iSeconds);
 }
 
 void ScheduleDayPlanFrame::SetCursor(const QCursor& cursor)

@@ -85,8 +85,7 @@ void ScheduleFrame::SetEnableEdit(bool bEnabled)
 
 void ScheduleFrame::SetScheduleDaySceneVolumeVisible(bool bVisible)
 {
-    for (ScheduleDayScene* pScene : qAsConst(m_vecDayScenes))
-        pScene->SetVolumnEnabled(bVisible);
+    Ops::SetVolumeShown(this, bVisible);
 }
 
 void ScheduleFrame::SetVolumeVisible(bool bVisible)
@@ -102,8 +101,7 @@ void ScheduleFrame::SetScheduleTimeAccuracy(bool bAccurate)
 
 void ScheduleFrame::SetInternalTimeEnable(bool bEnabled, int iSeconds)
 {
-    for (ScheduleDayScene* pScene : qAsConst(m_vecDayScenes))
-        pScene->SetInternalTimeEnable(bEnabled, iSeconds);
+    Ops::SetInternalTime(this, bEnabled, iSeconds);
 }
 
 void ScheduleFrame::SetCursor(const QCursor& cursor)

@@ -97,6 +97,18 @@ struct FrameOps
             pScene->SetEnableEdit(bEnabled);
     }
 
+    static void SetVolumeShown(Frame* f, bool bVisible)
+    {
+        for (ScheduleDayScene* pScene : qAsConst(f->m_vecDayScenes))
+            pScene->SetVolumnEnabled(bVisible);
+    }
+
+    static void SetInternalTime(Frame* f, bool bEnabled, int iSeconds)
+    {
+        for (ScheduleDayScene* pScene : qAsConst(f->m_vecDayScenes))
+            pScene->SetInternalTimeEnable(bEnabled, iSeconds);
+    }
+
     static void SetCursor(Frame* f, const QCursor& cursor)
     {
         for (CGraphicsView* pView : qAsConst(f->m_vecDayViews))
