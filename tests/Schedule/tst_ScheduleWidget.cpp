@@ -3,6 +3,7 @@
 #include "SceneMouse.h"
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
+#include "WarningRecorder.h"
 
 #include "Button/PushButton.h"
 #include "Dialog/InformationDlg.h"
@@ -308,7 +309,15 @@ private slots:
     {
         OstraTest::CRecordingTranslator translator;
         translator.Install();
-        ScheduleWidget* dialog = Make(ScheduleWidget::CaptureOption);
+        ScheduleWidget* dialog = nullptr;
+        {
+            // Every string connection resolves, and every icon makes a cursor.
+            OstraTest::CWarningRecorder warnings;
+            dialog = Make(ScheduleWidget::CaptureOption);
+            dialog->SetCurrentTemplate(3);
+            QCOMPARE(warnings.Containing("QObject::"), QStringList());
+            QCOMPARE(warnings.Containing("QCursor"), QStringList());
+        }
         for (const char* text : {"Templates Management", "OK", "Remove", "Delete All", "Copy to", "Day Template",
                                  "Business Day", "Event Template", "Template01", "Custom", "Schedule Capture",
                                  "Event Capture"})
