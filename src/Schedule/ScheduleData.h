@@ -28,6 +28,17 @@ struct ScheduleData
     int volume;
 };
 
+// All four fields agree.
+inline bool operator==(const ScheduleData& a, const ScheduleData& b)
+{
+    return a.start == b.start && a.stop == b.stop && a.type == b.type && a.volume == b.volume;
+}
+
+inline bool operator!=(const ScheduleData& a, const ScheduleData& b)
+{
+    return !(a == b);
+}
+
 } // namespace OstraGUIToolkit
 
 // Signals and slots spell the type "ScheduleData::ScheduleItemType"; the

@@ -9,11 +9,13 @@
 
 #include <QGraphicsItem>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 
 #include <algorithm>
+#include <vector>
 
 namespace OstraTest::Schedule {
 
@@ -75,6 +77,42 @@ inline void AddPeriods(OstraGUIToolkit::ScheduleDayScene* scene, const QStringLi
         const QStringList ends = period.split('-');
         scene->AddTimeItem(T(ends.at(0)), T(ends.at(1)), type, 0);
     }
+}
+
+// One period from "hh:mm-hh:mm" (or with seconds).
+inline OstraGUIToolkit::ScheduleData Period(const QString& period,
+                                            OstraGUIToolkit::ScheduleData::ScheduleItemType type
+                                            = OstraGUIToolkit::ScheduleData::Continuous,
+                                            int iVolume = 0)
+{
+    const QStringList ends = period.split('-');
+    return OstraGUIToolkit::ScheduleData{T(ends.at(0)), T(ends.at(1)), type, iVolume};
+}
+
+inline std::vector<OstraGUIToolkit::ScheduleData> Day(const QStringList& periods)
+{
+    std::vector<OstraGUIToolkit::ScheduleData> day;
+    for (const QString& period : periods)
+        day.push_back(Period(period));
+    return day;
+}
+
+// "key:hh:mm:ss-hh:mm:ss/type/volume,..." per day, one entry per key, in
+// the template's own order, e.g. "0:08:00:00-09:00:00/1/0" or "3:".
+inline QStringList Describe(const QMap<int, std::vector<OstraGUIToolkit::ScheduleData>>& schedule)
+{
+    QStringList days;
+    for (auto it = schedule.cbegin(); it != schedule.cend(); ++it) {
+        QStringList periods;
+        for (const OstraGUIToolkit::ScheduleData& data : it.value()) {
+            periods << QString("%1-%2/%3/%4")
+                           .arg(data.start.toString("hh:mm:ss"), data.stop.toString("hh:mm:ss"))
+                           .arg(int(data.type))
+                           .arg(data.volume);
+        }
+        days << QString("%1:%2").arg(it.key()).arg(periods.join(','));
+    }
+    return days;
 }
 
 } // namespace OstraTest::Schedule
