@@ -155,6 +155,9 @@ private slots:
     void OnFocusOutIdentityCardEdit(QString strText);
 
 private:
+    // The list copies its cell settings into the cells it builds.
+    friend class CPicLabelList;
+
     void Init(bool bValidating);
     void OpenRow(int iRow);
     void FinishRow(int iRow, const QString& strText);
