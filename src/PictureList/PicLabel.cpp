@@ -121,18 +121,16 @@ QPixmap CPicBaseLabel::GetPixmap() const
 // ---------------------------------------------------------------------------
 
 CPicLabel::CPicLabel(QWidget* parent)
-    : CPicBaseLabel(parent)
-    , m_checkBox(this)
-    , m_labelName(this)
-    , m_labelVirtualCard(this)
-    , m_labelIdentityCard(this)
-    , m_btnSearch(this)
-    , m_picLabelWidget(this)
+    : CPicLabel(2, 2, 2, 2, true, parent)
 {
-    Init(true);
 }
 
 CPicLabel::CPicLabel(int iLeft, int iTop, int iRight, int iBottom, QWidget* parent)
+    : CPicLabel(iLeft, iTop, iRight, iBottom, false, parent)
+{
+}
+
+CPicLabel::CPicLabel(int iLeft, int iTop, int iRight, int iBottom, bool bValidating, QWidget* parent)
     : CPicBaseLabel(parent)
     , m_iLeftMargin(iLeft)
     , m_iTopMargin(iTop)
@@ -145,7 +143,7 @@ CPicLabel::CPicLabel(int iLeft, int iTop, int iRight, int iBottom, QWidget* pare
     , m_btnSearch(this)
     , m_picLabelWidget(this)
 {
-    Init(false);
+    Init(bValidating);
 }
 
 CPicLabel::~CPicLabel()

@@ -158,6 +158,7 @@ private:
     // The list copies its cell settings into the cells it builds.
     friend class CPicLabelList;
 
+    CPicLabel(int iLeft, int iTop, int iRight, int iBottom, bool bValidating, QWidget* parent);
     void Init(bool bValidating);
     void OpenRow(int iRow);
     void FinishRow(int iRow, const QString& strText);

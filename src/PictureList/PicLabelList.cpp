@@ -406,7 +406,7 @@ bool CPicLabelList::PageGrid(int& iColumns, int& iRows) const
     const qint64 llRows = llHeight / llCellHeight;
     if (llColumns <= 0 || llRows <= 0)
         return false;
-    iColumns = int(qMin<qint64>(llColumns, INT_MAX));
+    iColumns = m_iFixedColumns > 0 ? m_iFixedColumns : int(qMin<qint64>(llColumns, INT_MAX));
     iRows = int(qMin<qint64>(llRows, INT_MAX));
     return true;
 }
@@ -684,11 +684,11 @@ void CPicLabelList::SetPicSelected(uint uLsh, bool bSelected)
     }
 }
 
-QList<uint> CPicLabelList::GetSelectedPics(CPicDataModel* pModel) const
+QList<uint> CPicLabelList::CollectPics(bool bChecked, CPicDataModel* pModel) const
 {
     QList<uint> listLsh;
     for (CPicBaseLabel* pCell : m_listPicLabels) {
-        if (pCell->IsSelected())
+        if (bChecked ? pCell->GetChckBoxState() : pCell->IsSelected())
             listLsh.append(pCell->GetPicLsh());
     }
     if (pModel) {
@@ -701,14 +701,14 @@ QList<uint> CPicLabelList::GetSelectedPics(CPicDataModel* pModel) const
     return listLsh;
 }
 
+QList<uint> CPicLabelList::GetSelectedPics(CPicDataModel* pModel) const
+{
+    return CollectPics(false, pModel);
+}
+
 int CPicLabelList::GetSelectedPicCount() const
 {
-    int iCount = 0;
-    for (CPicBaseLabel* pCell : m_listPicLabels) {
-        if (pCell->IsSelected())
-            ++iCount;
-    }
-    return iCount;
+    return CollectPics(false, nullptr).size();
 }
 
 void CPicLabelList::SetCheckBoxVisible(bool bVisible)
@@ -742,29 +742,12 @@ bool CPicLabelList::IsAllChecked()
 
 QList<uint> CPicLabelList::GetCheckedPics(CPicDataModel* pModel) const
 {
-    QList<uint> listLsh;
-    for (CPicBaseLabel* pCell : m_listPicLabels) {
-        if (pCell->GetChckBoxState())
-            listLsh.append(pCell->GetPicLsh());
-    }
-    if (pModel) {
-        pModel->ClearAll();
-        if (m_pModel) {
-            for (uint uLsh : qAsConst(listLsh))
-                pModel->AddItem(uLsh, m_pModel->GetItem(uLsh));
-        }
-    }
-    return listLsh;
+    return CollectPics(true, pModel);
 }
 
 int CPicLabelList::GetCheckedPicCount() const
 {
-    int iCount = 0;
-    for (CPicBaseLabel* pCell : m_listPicLabels) {
-        if (pCell->GetChckBoxState())
-            ++iCount;
-    }
-    return iCount;
+    return CollectPics(true, nullptr).size();
 }
 
 void CPicLabelList::GetSelectPicsInfo(QList<tagPictureInfo>* pList)

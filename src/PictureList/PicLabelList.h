@@ -169,6 +169,9 @@ protected:
     bool m_bVeskPictureBtnShow = false;
 
 private:
+    // A group pages its part lists with the group's own column count.
+    friend class CPictureGroup;
+
     void Init();
     // A new record at the end (or at iIndex), with its model item.
     uint NewRecord(tagPictureInfo info, int iIndex = -1);
@@ -181,6 +184,9 @@ private:
     bool PageGrid(int& iColumns, int& iRows) const;
     void ReportUnknown(uint uLsh) const;
     tagPictureInfo* Record(uint uLsh);
+    // Serials of the shown cells that are checked (or selected), in page
+    // order; the caller's model gets the list model's items for them.
+    QList<uint> CollectPics(bool bChecked, CPicDataModel* pModel) const;
 
     QHash<uint, int> m_hashIndexByLsh;
     QHash<QString, int> m_hashFirstIndexByPath;
@@ -189,6 +195,8 @@ private:
     int m_iPagedColumns = 0;
     int m_iPagedRows = 0;
     int m_iPagedCount = -1;
+    // Columns set by the owner instead of those that fit; 0: those that fit.
+    int m_iFixedColumns = 0;
 };
 
 } // namespace OstraGUIToolkit
