@@ -8,6 +8,8 @@
 
 namespace OstraGUIToolkit {
 
+class CValidateLineEditAccess;
+
 // A field for names that end up in file names: an edit that brings in a
 // forbidden character is undone as a whole, and a tool tip at the field's
 // corner lists what is not allowed.
@@ -28,6 +30,9 @@ public slots:
     void OnTextChanged(QString strText);
 
 private:
+    // Internal: lets the toolkit's own cells seed the accepted text.
+    friend class CValidateLineEditAccess;
+
     QRegExp m_regExp;
     QString m_strLastText;
     QString m_strMessage;
