@@ -1,19 +1,4 @@
 #!/usr/bin/env bash
-# Builds the calendar benchmark in build-bench/ (Release) and runs it on the
-# offscreen platform. The last line is the ratio.
-set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-cd "$root"
-
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release \
-  -DOSTRA_BUILD_TESTS=OFF -DOSTRA_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target bench_Calendar >/dev/null
-
-export QT_QPA_PLATFORM=offscreen
-export TZ=Asia/Shanghai
-export LC_ALL=C.UTF-8
-export QT_QPA_PLATFORMTHEME=
-runtime_dir="$(mktemp -d)"
-trap 'rm -rf "$runtime_dir"' EXIT
-export XDG_RUNTIME_DIR="$runtime_dir"
-./build-bench/bench/bench_Calendar
+# Builds and runs the calendar benchmark (bench/run-bench.sh). The last line
+# is the ratio.
+exec "$(dirname "${BASH_SOURCE[0]}")/../run-bench.sh" bench_Calendar
