@@ -528,6 +528,13 @@ public:
             EnterRecord(moved.first, moved.second);
     }
 
+    // Rows or columns about to come: the parent needs a record.
+    void SourceModelAboutToBeInserted(QAbstractItemModel* pModel, const QModelIndex& parent)
+    {
+        if (!FindRecord(pModel, parent))
+            CreateMapping(parent, pModel);
+    }
+
     void SourceModelInserted(QAbstractItemModel* pModel, const QModelIndex& parent, int first, int last)
     {
         if (first < 0 || last < 0)
@@ -1253,9 +1260,8 @@ void CCombination_Model::OnSourceLayoutChanged()
 
 void CCombination_Model::OnSourceRowsAboutToBeInserted(QModelIndex miSourceParent, int, int)
 {
-    QAbstractItemModel* pModel = d->SenderModel(sender());
-    if (pModel && !d->FindRecord(pModel, miSourceParent))
-        d->CreateMapping(miSourceParent, pModel);
+    if (QAbstractItemModel* pModel = d->SenderModel(sender()))
+        d->SourceModelAboutToBeInserted(pModel, miSourceParent);
 }
 
 void CCombination_Model::OnSourceRowsInserted(QModelIndex miSourceParent, int iStart, int iEnd)
@@ -1278,9 +1284,8 @@ void CCombination_Model::OnSourceRowsRemoved(QModelIndex miSourceParent, int iSt
 
 void CCombination_Model::OnSourceColumnsAboutToBeInserted(QModelIndex miSourceParent, int, int)
 {
-    QAbstractItemModel* pModel = d->SenderModel(sender());
-    if (pModel && !d->FindRecord(pModel, miSourceParent))
-        d->CreateMapping(miSourceParent, pModel);
+    if (QAbstractItemModel* pModel = d->SenderModel(sender()))
+        d->SourceModelAboutToBeInserted(pModel, miSourceParent);
 }
 
 void CCombination_Model::OnSourceColumnsInserted(QModelIndex miSourceParent, int iStart, int iEnd)
