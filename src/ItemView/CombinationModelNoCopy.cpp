@@ -704,8 +704,8 @@ public:
         PendingLayout pending;
         const QModelIndexList lstPersistent = q->persistentIndexList();
         for (const QModelIndex& mi : lstPersistent) {
-            const MappingParam* pRecord = Record(mi);
-            if (!pRecord || pRecord->pModel != pModel || !m_hashTable.contains(const_cast<MappingParam*>(pRecord)))
+            MappingParam* pRecord = Record(mi);
+            if (!pRecord || !m_hashTable.contains(pRecord) || pRecord->pModel != pModel)
                 continue;
             QModelIndex source = ProxyToSource(mi, false);
             if (!source.isValid() && PositionShown(pRecord, mi.row()))

@@ -1,4 +1,5 @@
 #include "ItemView/CombinationModelNoCopy.h"
+#include "ItemView/StandardItemModel.h"
 #include "LineEdit/FancyLineEdit.h"
 #include "LineEdit/SearchLineEdit.h"
 #include "MergedModelOracle.h"
@@ -335,9 +336,10 @@ private slots:
 
     void searchFieldMarksCells()
     {
-        QStandardItemModel source(0, 1);
-        source.appendRow(new QStandardItem("Front CAMERA"));
-        source.appendRow(new QStandardItem("Door"));
+        CStandardItemModel source;
+        source.setColumnCount(1);
+        source.appendRow(new CStandardItem("Front CAMERA"));
+        source.appendRow(new CStandardItem("Door"));
         CCombination_Model merged;
         merged.SetColumnCount(1);
         QVERIFY(merged.AddModel(&source));
@@ -353,6 +355,9 @@ private slots:
         QCOMPARE(view.model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), kHighlight);
         QVERIFY(view.model()->index(1, 0).data(Qt::ForegroundRole).value<QColor>() != kHighlight);
         QCOMPARE(source.headerData(0, Qt::Horizontal, 407).toStringList(), QStringList{"cam"});
+        // The keywords reached the source too: its own view marks the cell.
+        QCOMPARE(sourceView.model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), kHighlight);
+        QVERIFY(sourceView.model()->index(1, 0).data(Qt::ForegroundRole).value<QColor>() != kHighlight);
     }
 
     void keyMapping()
