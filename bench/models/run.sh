@@ -6,6 +6,7 @@
 # One bench target per line; later model benchmarks append theirs.
 benches=(
   bench_CheckAll
+  bench_MergedModel
 )
 
 exec "$(dirname "${BASH_SOURCE[0]}")/../run-bench.sh" "${benches[@]}"
