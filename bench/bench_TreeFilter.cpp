@@ -13,6 +13,7 @@
 // between runs the view is reset and the baseline gets a fresh proxy (not
 // timed).
 
+#include "BenchTiming.h"
 #include "ItemView/FilterTreeView.h"
 #include "ItemView/FilterTreeView_p.h"
 #include "ItemView/SortFilterProxyModel.h"
@@ -29,6 +30,9 @@
 #include <memory>
 
 using namespace OstraGUIToolkit;
+
+using OstraBench::Median;
+using OstraBench::TimeMs;
 
 namespace {
 
@@ -52,21 +56,6 @@ void Fill(CTreeViewModel& model)
         lstItems.append(pItem);
     }
     model.insertRows(0, lstItems);
-}
-
-double Median(QVector<double> vecTimes)
-{
-    std::sort(vecTimes.begin(), vecTimes.end());
-    const int n = vecTimes.size();
-    return n % 2 ? vecTimes.at(n / 2) : (vecTimes.at(n / 2 - 1) + vecTimes.at(n / 2)) / 2;
-}
-
-double TimeMs(const std::function<void()>& measured)
-{
-    QElapsedTimer timer;
-    timer.start();
-    measured();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 QAbstractItemModel* PageProxyOf(const CFilterTreeView& view)

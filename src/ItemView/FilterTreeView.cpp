@@ -402,10 +402,7 @@ void CFilterTreeView::OnSignalOkBtnClick()
     // Detached like the other waits: nothing paints from the model meanwhile.
     const bool bAttached = model() != nullptr;
     setModel(nullptr);
-    bool bAlive = true;
-    const AcceptedRows pRows = TestInPool(m_bFiltered ? m_enumFilterKind : FilterKind::None, bAlive);
-    if (bAlive)
-        FinishAfterWait(pRows, nullptr, bAttached);
+    WaitAndFinish(m_bFiltered ? m_enumFilterKind : FilterKind::None, nullptr, bAttached);
 }
 
 void CFilterTreeView::OnSignalStartFiltering(bool bStart)
@@ -518,41 +515,46 @@ CFilterTreeView::AcceptedRows CFilterTreeView::TestInPool(FilterKind enumKind, b
     return AcceptedRows(pJob, &pJob->vecAccepted);
 }
 
+bool CFilterTreeView::ResetAndDetach()
+{
+    if (!m_pSourceModel)
+        return false;
+    QPointer<CFilterTreeView> pSelf(this);
+    ResetFilterModel();
+    // A host slot of the reset's signal may have destroyed the view.
+    if (!pSelf)
+        return false;
+    setModel(nullptr);
+    return true;
+}
+
+void CFilterTreeView::WaitAndFinish(FilterKind enumKind, void (CFilterTreeView::*pBody)(), bool bAttach)
+{
+    bool bAlive = true;
+    const AcceptedRows pRows = TestInPool(enumKind, bAlive);
+    if (bAlive)
+        FinishAfterWait(pRows, pBody, bAttach);
+}
+
 void CFilterTreeView::StartFilterByTextgroup(const std::vector<QStringList>& vecTextGroup,
                                              const std::vector<bool>& vecSkip)
 {
-    if (!m_pSourceModel)
+    if (!ResetAndDetach())
         return;
-    QPointer<CFilterTreeView> pSelf(this);
-    ResetFilterModel();
-    if (!pSelf)
-        return;
-    setModel(nullptr);
     for (CFilterTreeProxyModel* pProxy : {m_pPageProxy, m_pNoPageProxy}) {
         pProxy->m_lstFilterTextGroup = vecTextGroup;
         pProxy->m_bSkipColumns = vecSkip;
     }
-    bool bAlive = true;
-    const AcceptedRows pRows = TestInPool(FilterKind::TextGroup, bAlive);
-    if (bAlive)
-        FinishAfterWait(pRows, &CFilterTreeView::WaitForFilterFinished, true);
+    WaitAndFinish(FilterKind::TextGroup, &CFilterTreeView::WaitForFilterFinished, true);
 }
 
 void CFilterTreeView::StartFilterByCustomStr(QString strText)
 {
-    if (!m_pSourceModel)
+    if (!ResetAndDetach())
         return;
-    QPointer<CFilterTreeView> pSelf(this);
-    ResetFilterModel();
-    if (!pSelf)
-        return;
-    setModel(nullptr);
     // Spaces stand for anything; the stored text keeps the stars.
     m_strCustomFilterText = strText.replace(QLatin1Char(' '), QLatin1Char('*'));
-    bool bAlive = true;
-    const AcceptedRows pRows = TestInPool(FilterKind::CustomStr, bAlive);
-    if (bAlive)
-        FinishAfterWait(pRows, &CFilterTreeView::WaitForFilterByCustomStrFinished, true);
+    WaitAndFinish(FilterKind::CustomStr, &CFilterTreeView::WaitForFilterByCustomStrFinished, true);
 }
 
 void CFilterTreeView::OnSignalResizeChanged()
@@ -560,10 +562,7 @@ void CFilterTreeView::OnSignalResizeChanged()
     if (!m_pSourceModel || m_pSourceModel->rowCount() == 0)
         return;
     setModel(nullptr);
-    bool bAlive = true;
-    const AcceptedRows pRows = TestInPool(m_bFiltered ? m_enumFilterKind : FilterKind::None, bAlive);
-    if (bAlive)
-        FinishAfterWait(pRows, &CFilterTreeView::WaitForResize, true);
+    WaitAndFinish(m_bFiltered ? m_enumFilterKind : FilterKind::None, &CFilterTreeView::WaitForResize, true);
 }
 
 void CFilterTreeView::WaitForFilterFinished()

@@ -120,6 +120,10 @@ private:
     // view went or the source changed meanwhile (then filter directly).
     // bAlive is false when the view was destroyed during the wait.
     AcceptedRows TestInPool(FilterKind enumKind, bool& bAlive);
+    // ResetFilterModel, then detached; false without a model or when the
+    // view went meanwhile.
+    bool ResetAndDetach();
+    void WaitAndFinish(FilterKind enumKind, void (CFilterTreeView::*pBody)(), bool bAttach);
     void FinishingSequence();
     // The rest of the finishing sequence after a wait: with the tested set
     // given to both proxies, the body's settings, the tags, and the set
