@@ -8,6 +8,7 @@
 // the posted events are processed. The baseline writes the same states with
 // setData on an equal model without a view. Medians of 5 runs.
 
+#include "BenchTiming.h"
 #include "ItemView/AbstractItemView.h"
 #include "ItemView/HeaderView.h"
 
@@ -27,6 +28,9 @@
 
 using OstraGUIToolkit::CAbstractItemView;
 using OstraGUIToolkit::CHeaderView;
+
+using OstraBench::Median;
+using OstraBench::TimeMs;
 
 namespace {
 
@@ -48,21 +52,6 @@ std::unique_ptr<QStandardItemModel> MakeModel()
     pModel->setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     pModel->setHeaderData(0, Qt::Horizontal, true, kRoleCheckable);
     return pModel;
-}
-
-double Median(QVector<double> vecTimes)
-{
-    std::sort(vecTimes.begin(), vecTimes.end());
-    const int n = vecTimes.size();
-    return n % 2 ? vecTimes.at(n / 2) : (vecTimes.at(n / 2 - 1) + vecTimes.at(n / 2)) / 2;
-}
-
-double TimeMs(const std::function<void()>& measured)
-{
-    QElapsedTimer timer;
-    timer.start();
-    measured();
-    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 bool AllRowsAre(const QStandardItemModel& model, Qt::CheckState enumState)

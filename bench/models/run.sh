@@ -7,6 +7,7 @@
 benches=(
   bench_CheckAll
   bench_MergedModel
+  bench_TreeFilter
 )
 
 exec "$(dirname "${BASH_SOURCE[0]}")/../run-bench.sh" "${benches[@]}"

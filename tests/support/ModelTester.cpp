@@ -14,6 +14,7 @@ struct HandlerState
     QStringList lstUnexpected;
     int nTolerated = 0;
     bool bActive = false;
+    int nOwners = 0;
 };
 
 HandlerState& State()
@@ -50,13 +51,21 @@ CModelTester::CModelTester(QAbstractItemModel* pModel, const QStringList& lstTol
         return;
     }
     HandlerState& state = State();
+    m_bOwnsHandler = true;
+    // Testers of several models at once share the handler; their tolerated
+    // fragments add up.
+    if (state.nOwners++ > 0) {
+        state.lstTolerated.append(lstTolerated);
+        m_pTester = std::make_unique<QAbstractItemModelTester>(pModel,
+                                                               QAbstractItemModelTester::FailureReportingMode::Warning);
+        return;
+    }
     Q_ASSERT(!state.bActive);
     state.lstTolerated = lstTolerated;
     state.lstUnexpected.clear();
     state.nTolerated = 0;
     state.bActive = true;
     state.previous = qInstallMessageHandler(Handler);
-    m_bOwnsHandler = true;
     m_pTester = std::make_unique<QAbstractItemModelTester>(pModel,
                                                            QAbstractItemModelTester::FailureReportingMode::Warning);
 }
@@ -65,7 +74,7 @@ CModelTester::~CModelTester()
 {
     m_pTester.reset();
     HandlerState& state = State();
-    if (m_bOwnsHandler) {
+    if (m_bOwnsHandler && --state.nOwners == 0) {
         qInstallMessageHandler(state.previous);
         state.bActive = false;
     }

@@ -14,6 +14,7 @@ namespace OstraTest {
 // holds one of them is tolerated, and every other one fails the test. (In
 // Warning mode a failed check ends the tester's check function, so the few
 // checks after a tolerated one are skipped.)
+// Several testers in Warning mode may live at once and share the handler.
 class CModelTester
 {
 public:
