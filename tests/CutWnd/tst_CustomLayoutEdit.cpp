@@ -828,6 +828,27 @@ private slots:
         QCOMPARE(NameEdit()->text(), QString("B"));
     }
 
+    // After a removal that failed to write, the file may hold five layouts
+    // while four are listed: Add must not save over the shown one.
+    void addWithoutFreeType()
+    {
+        Open(Layouts(5));
+        auto confirmed = OstraTest::AcceptNextModal();
+        QVERIFY(OstraTest::WithFileSizeLimit(32, [&] { Click("m_pBtnRemove"); }));
+        QVERIFY(*confirmed);
+        QCOMPARE(List()->count(), 4);
+        const QByteArray before = ReadFile(m_strFile);
+        QSignalSpy spy(m_pDialog.get(), &CCustomLayoutEdit::SignalConfigChanged);
+        m_translator.Clear();
+        auto named = NameNextDialog("N");
+        Click("m_pBtnAdd");
+        OSTRA_VERIFY_MODAL(named);
+        QCOMPARE(ReadFile(m_strFile), before);
+        QCOMPARE(Texts(), (QStringList{"L1", "L2", "L3", "L4"}));
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(m_translator.Contains(kOwnContext, "Saving the layout failed."));
+    }
+
     // Mend: names are checked against the list, one just saved included.
     void namesFollowTheList()
     {
