@@ -1,6 +1,7 @@
 #include "CutWnd/CustomLayoutEdit.h"
 
 #include "Button/PushButton.h"
+#include "ComboBox/ComboBox.h"
 #include "Core/InitGuiModule.h"
 #include "CutWnd/ConfigurableLayoutWidget.h"
 #include "CutWnd/LayoutNameEdit.h"
@@ -14,7 +15,6 @@
 #include "ui_CustomLayoutEdit.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QVector>
@@ -96,7 +96,7 @@ CCustomLayoutEdit::CCustomLayoutEdit(QWidget* parent)
     m_pUi->m_pLabelLayoutName->setText(tr("LayoutName") + QStringLiteral(":"));
     m_pUi->m_pEdtLayoutName->setValidator(new CRegExpValidator(16, this));
 
-    QComboBox* pCombo = m_pUi->m_pCboRowColType;
+    CComboBox* pCombo = m_pUi->m_pCboRowColType;
     disconnect(pCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                &CCustomLayoutEdit::OnCboRowColTypeChanged);
     pCombo->clear();
@@ -233,7 +233,7 @@ void CCustomLayoutEdit::OnCboRowColTypeChanged(int iIndex)
 
 void CCustomLayoutEdit::OnConfiguarbleLayoutWidgetRowColChanged(int iRowSpan, int iColSpan)
 {
-    QComboBox* pCombo = m_pUi->m_pCboRowColType;
+    CComboBox* pCombo = m_pUi->m_pCboRowColType;
     const int iIndex = pCombo->findData(static_cast<int>(TypeOfGrid(iRowSpan, iColSpan)), Qt::UserRole);
     // The combo follows the grid; its change must not touch the grid again.
     if (iIndex != pCombo->currentIndex())

@@ -1,6 +1,7 @@
 #include "Plugin/GuiPlugin.h"
 
 #include "Button/PushButton.h"
+#include "ComboBox/ComboBox.h"
 #include "Label/Label.h"
 #include "PictureList/PageInfo.h"
 
@@ -118,4 +119,20 @@ QString CPageCtrlPlugin::includeFile() const
 QWidget* CPageCtrlPlugin::createWidget(QWidget* parent)
 {
     return new OstraGUIToolkit::CPageInfo(parent);
+}
+
+CComboBoxPlugin::CComboBoxPlugin(QObject* parent)
+    : QObject(parent)
+    , GuiPlugin(QStringLiteral("OstraGUIToolkit::CComboBox"), QString())
+{
+}
+
+QString CComboBoxPlugin::includeFile() const
+{
+    return QStringLiteral("OstraGUIToolkit/ComboBox/ComboBox.h");
+}
+
+QWidget* CComboBoxPlugin::createWidget(QWidget* parent)
+{
+    return new OstraGUIToolkit::CComboBox(parent);
 }

@@ -68,4 +68,16 @@ public:
     QWidget* createWidget(QWidget* parent) override;
 };
 
+// Not offered to Designer: the collection never creates it.
+class OSTRAGUITOOLKIT_EXPORT CComboBoxPlugin : public QObject, public GuiPlugin
+{
+    Q_OBJECT
+
+public:
+    explicit CComboBoxPlugin(QObject* parent = nullptr);
+
+    QString includeFile() const override;
+    QWidget* createWidget(QWidget* parent) override;
+};
+
 #endif // OSTRAGUITOOLKIT_GUIPLUGIN_H

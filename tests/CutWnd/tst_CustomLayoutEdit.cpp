@@ -222,6 +222,7 @@ private slots:
         QCOMPARE(dialog.findChild<QLabel*>("m_pLabelLayoutName")->text(), QString("LayoutName:"));
         QCOMPARE(NameEdit()->size(), QSize(140, 24));
         QCOMPARE(Combo()->size(), QSize(140, 24));
+        QCOMPARE(QString(Combo()->metaObject()->className()), QString("OstraGUIToolkit::CComboBox"));
 
         const struct
         {

@@ -50,6 +50,9 @@ private slots:
         QTest::newRow("page info, not offered") << Make<CPageCtrlPlugin>() << "OstraGUIToolkit::CPageInfo"
                                                 << "OstraGUIToolkit/PictureList/PageInfo.h"
                                                 << "QFrame" << "";
+        QTest::newRow("combo box, not offered") << Make<CComboBoxPlugin>() << "OstraGUIToolkit::CComboBox"
+                                                << "OstraGUIToolkit/ComboBox/ComboBox.h"
+                                                << "QComboBox" << "";
     }
 
     void descriptions()
