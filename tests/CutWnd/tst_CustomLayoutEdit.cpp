@@ -7,6 +7,7 @@
 #include "Dialog/InformationDlg.h"
 #include "ItemView/ListView.h"
 #include "LineEdit/LineEdit.h"
+#include "LineEdit/Validator.h"
 #include "ToolTip/ToolTip.h"
 #include "EditorProbe.h"
 #include "FileSizeLimit.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -221,6 +223,7 @@ private slots:
         QCOMPARE(List()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(dialog.findChild<QLabel*>("m_pLabelLayoutName")->text(), QString("LayoutName:"));
         QCOMPARE(NameEdit()->size(), QSize(140, 24));
+        QVERIFY(qobject_cast<const CRegExpValidator*>(NameEdit()->validator()));
         QCOMPARE(Combo()->size(), QSize(140, 24));
         QCOMPARE(QString(Combo()->metaObject()->className()), QString("OstraGUIToolkit::CComboBox"));
 
@@ -534,6 +537,8 @@ private slots:
         QVERIFY(NameEdit()->text().isEmpty());
         QVERIFY(Button("m_pBtnAdd")->isEnabled());
         QCOMPARE(Combo()->currentText(), QString("4 x 4"));
+        QTemporaryDir probe;
+        QCOMPARE(EditorProbe::Cells(*Editor(), probe.filePath("probe.xml")).first(), QString("0,0,2,2"));
     }
 
     void add()
