@@ -1,6 +1,6 @@
 # Sourced by build.sh and test.sh: installs the Debian packages that are missing.
 OSTRA_BUILD_PACKAGES="cmake make g++ qtbase5-dev qtbase5-dev-tools qttools5-dev libqt5opengl5-dev libgl-dev"
-OSTRA_TEST_PACKAGES="xvfb xauth libgl1-mesa-dri fonts-dejavu-core"
+OSTRA_TEST_PACKAGES="xvfb xauth libgl1-mesa-dri fonts-dejavu-core qttools5-dev-tools"
 
 ostra_install_packages() {
   local missing=()

@@ -20,6 +20,17 @@ foreach(file
   endif()
 endforeach()
 
+# The Qt Designer plug-in: one relative link to the library, nothing else.
+set(designer_dir ${prefix}/lib/qt5/plugins/designer)
+file(GLOB designer_entries RELATIVE ${designer_dir} ${designer_dir}/*)
+if(NOT designer_entries STREQUAL "libOstraGUIToolkit.so" OR NOT IS_SYMLINK ${designer_dir}/libOstraGUIToolkit.so)
+  message(FATAL_ERROR "plug-in folder holds \"${designer_entries}\", not the one link")
+endif()
+file(READ_SYMLINK ${designer_dir}/libOstraGUIToolkit.so designer_link)
+if(NOT designer_link STREQUAL "../../../libOstraGUIToolkit.so")
+  message(FATAL_ERROR "plug-in link points to ${designer_link}")
+endif()
+
 # Every installed header must compile on its own in a host.
 file(GLOB_RECURSE headers RELATIVE ${prefix}/include/OstraGUIToolkit ${prefix}/include/OstraGUIToolkit/*.h)
 set(all_headers ${WORK_DIR}/AllHeaders.cpp)
