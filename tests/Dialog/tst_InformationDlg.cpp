@@ -1,6 +1,7 @@
 #include "Core/GUIToolkEvent.h"
 #include "Dialog/InformationDlg.h"
 #include "RecordingTranslator.h"
+#include "NotificationFixture.h"
 #include "TestSupport.h"
 #include "UrlCatcher.h"
 #include "Widget/CheckBox.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <memory>
 
 using namespace OstraGUIToolkit;
 
@@ -74,20 +77,16 @@ class TestInformationDlg : public QObject
 private slots:
     void init()
     {
-        QCursor::setPos(0, 0);
-        m_pWindow = new QWidget;
-        m_pWindow->resize(300, 200);
-        m_pChild = new QWidget(m_pWindow);
-        m_pWindow->show();
+        m_pFixture.reset(new OstraTest::CNotificationWindow);
+        m_pWindow = m_pFixture->Window();
+        m_pChild = m_pFixture->Child();
         QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
     }
 
     void cleanup()
     {
-        // Takes the shared pop-up with it; nothing clears the flag then.
-        delete m_pWindow.data();
-        CInformationDlg::m_bInfoDlgShow = false;
-        QCursor::setPos(0, 0);
+        // Takes the shared pop-ups with the window.
+        m_pFixture.reset();
     }
 
     void windowFlagsAndParent()
@@ -422,6 +421,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<OstraTest::CNotificationWindow> m_pFixture;
     QPointer<QWidget> m_pWindow;
     QWidget* m_pChild = nullptr;
 };

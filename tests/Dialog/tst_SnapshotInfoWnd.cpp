@@ -1,6 +1,7 @@
 #include "ComboBox/PathComboBox.h"
 #include "Dialog/SnapShotDialog.h"
 #include "Dialog/SnapshotInfoWnd.h"
+#include "NotificationFixture.h"
 #include "TestSupport.h"
 #include "UrlCatcher.h"
 #include "Widget/TextEdit.h"
@@ -10,6 +11,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTextDocument>
+
+#include <memory>
 
 using namespace OstraGUIToolkit;
 
@@ -26,19 +29,16 @@ class TestSnapshotInfoWnd : public QObject
 private slots:
     void init()
     {
-        QCursor::setPos(0, 0);
-        m_pWindow = new QWidget;
-        m_pWindow->resize(300, 200);
-        m_pChild = new QWidget(m_pWindow);
-        m_pWindow->show();
+        m_pFixture.reset(new OstraTest::CNotificationWindow);
+        m_pWindow = m_pFixture->Window();
+        m_pChild = m_pFixture->Child();
         QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
     }
 
     void cleanup()
     {
-        // Takes the pop-up and the preview with it.
-        delete m_pWindow.data();
-        CInformationDlg::m_bInfoDlgShow = false;
+        // Takes the shared pop-ups with the window.
+        m_pFixture.reset();
     }
 
     void construction()
@@ -165,6 +165,7 @@ private slots:
     }
 
 private:
+    std::unique_ptr<OstraTest::CNotificationWindow> m_pFixture;
     QPointer<QWidget> m_pWindow;
     QWidget* m_pChild = nullptr;
 };
