@@ -599,6 +599,8 @@ private slots:
         QFETCH(int, refusedSlot);
 
         ScheduleWidget* dialog = Make();
+        // Without a window manager (X11 under Xvfb) nothing activates it.
+        dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         dialog->SetCurrentTemplate(0);
         QSignalSpy named(dialog, kNamed);
