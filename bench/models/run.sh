@@ -10,6 +10,7 @@ cd "$root"
 # One bench target per line; later model benchmarks append theirs.
 benches=(
   bench_CheckAll
+  bench_MergedModel
 )
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release \
