@@ -11,6 +11,7 @@ cd "$root"
 benches=(
   bench_CheckAll
   bench_MergedModel
+  bench_Paging
 )
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release \
