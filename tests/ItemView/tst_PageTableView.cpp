@@ -63,6 +63,14 @@ struct Fixture
     QComboBox* Combo() const { return Child<QComboBox>("pPageCmbBox"); }
     QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
     QLineEdit* PageEdit() const { return Child<QLineEdit>("pPageEdit"); }
+    // A model of nRows rows shown at nPerPage rows a page.
+    std::unique_ptr<QStandardItemModel> Page(int nRows, int nPerPage, int nColumns = 2)
+    {
+        auto pModel = MakeRows(nRows, nColumns);
+        ChoosePerPage(nPerPage);
+        widget.SetModel(pModel.get());
+        return pModel;
+    }
     void ChoosePerPage(int nCount) const
     {
         const int nIndex = Combo()->findData(nCount);
@@ -195,6 +203,15 @@ private slots:
                                  pView->horizontalScrollBar()->sizeHint().height(), pView->sizeHintForRow(0), 0);
         QVERIFY(uiTaller > uiRows);
         QCOMPARE(quint32(f.Shown().size()), uiTaller);
+
+        // A style change of the view pages too, in adaptive mode only.
+        pModel->appendRow(new QStandardItem(QStringLiteral("row 300")));
+        pView->setStyleSheet(QStringLiteral("QTreeView { border: none; }"));
+        QCOMPARE(f.SumText(), QStringLiteral("301"));
+        f.ChoosePerPage(100);
+        pModel->appendRow(new QStandardItem(QStringLiteral("row 301")));
+        pView->setStyleSheet(QString());
+        QCOMPARE(f.SumText(), QStringLiteral("301"));
     }
 
     void form()
@@ -265,9 +282,7 @@ private slots:
     void enabledButtonShowsTheDisabledImage()
     {
         Fixture f;
-        auto pModel = MakeRows(250);
-        f.ChoosePerPage(100);
-        f.widget.SetModel(pModel.get());
+        auto pModel = f.Page(250, 100);
         // Page 1: Home disabled, Next enabled.
         QPushButton* pHome = f.Button("pHomePageBtn");
         QPushButton* pNext = f.Button("pNextBtn");
@@ -331,9 +346,7 @@ private slots:
     void buttons()
     {
         Fixture f;
-        auto pModel = MakeRows(250);
-        f.ChoosePerPage(100);
-        f.widget.SetModel(pModel.get());
+        auto pModel = f.Page(250, 100);
         QSignalSpy spyPage(&f.widget, &CMultiPageTableView::SignalPageChanged);
 
         struct Step
@@ -384,9 +397,7 @@ private slots:
         QFETCH(QString, strPage);
         QFETCH(int, nFirst);
         Fixture f;
-        auto pModel = MakeRows(250);
-        f.ChoosePerPage(100);
-        f.widget.SetModel(pModel.get());
+        auto pModel = f.Page(250, 100);
         f.widget.ShowPage(2);
         QCOMPARE(f.PageText(), QStringLiteral("2/3"));
         QSignalSpy spyPage(&f.widget, &CMultiPageTableView::SignalPageChanged);
@@ -420,9 +431,7 @@ private slots:
         QFETCH(QString, strPage);
         QFETCH(int, nSignals);
         Fixture f;
-        auto pModel = MakeRows(250);
-        f.ChoosePerPage(100);
-        f.widget.SetModel(pModel.get());
+        auto pModel = f.Page(250, 100);
         QSignalSpy spyPage(&f.widget, &CMultiPageTableView::SignalPageChanged);
         f.PageEdit()->setFocus();
         QTest::keyClicks(f.PageEdit(), strTyped);
@@ -463,9 +472,7 @@ private slots:
     void rePagingKeepsThePageInRange()
     {
         Fixture f;
-        auto pModel = MakeRows(500);
-        f.ChoosePerPage(100);
-        f.widget.SetModel(pModel.get());
+        auto pModel = f.Page(500, 100);
         QTest::mouseClick(f.Button("pLastPageBtn"), Qt::LeftButton);
         QCOMPARE(f.PageText(), QStringLiteral("5/5"));
         pModel->removeRows(250, 250);
@@ -481,9 +488,7 @@ private slots:
     void thousandPages()
     {
         Fixture f;
-        auto pModel = MakeRows(50000, 1);
-        f.ChoosePerPage(50);
-        f.widget.SetModel(pModel.get());
+        auto pModel = f.Page(50000, 50, 1);
         QCOMPARE(f.PageText(), QStringLiteral("1/1000"));
         for (int nPage : {100, 1000}) {
             f.widget.ShowPage(nPage);
@@ -580,9 +585,7 @@ private slots:
     void setModelNullAndMapping()
     {
         Fixture f;
-        auto pModel = MakeRows(250);
-        f.ChoosePerPage(100);
-        f.widget.SetModel(pModel.get());
+        auto pModel = f.Page(250, 100);
         f.widget.ShowPage(2);
         f.widget.SetModel(nullptr);
         QCOMPARE(f.PageText(), QStringLiteral("2/3"));
