@@ -8,6 +8,7 @@ benches=(
   bench_CheckAll
   bench_MergedModel
   bench_TreeFilter
+  bench_Paging
 )
 
 exec "$(dirname "${BASH_SOURCE[0]}")/../run-bench.sh" "${benches[@]}"

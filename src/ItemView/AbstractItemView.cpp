@@ -45,6 +45,11 @@ CAbstractItemView::~CAbstractItemView()
 {
     if (m_timerResize.isActive())
         m_timerResize.stop();
+    // An open editor still emits as it goes (a line edit reports its text
+    // when it loses the focus); by then this part of the view is gone, so
+    // its delegate must no longer reach it.
+    if (QAbstractItemDelegate* pDelegate = itemDelegate())
+        disconnect(pDelegate, nullptr, this, nullptr);
 }
 
 void CAbstractItemView::ShowGridLine(bool bShow)

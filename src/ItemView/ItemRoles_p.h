@@ -12,6 +12,14 @@ namespace ItemRoles {
 constexpr int kFlags = 255;
 constexpr int kExpectedChecked = 257;
 constexpr int kNothingHit = 356;
+constexpr int kComboItems = 366;
+constexpr int kComboIndex = 367;
+constexpr int kComboData = 368;
+constexpr int kDateTimeValue = 369;
+constexpr int kDateValue = 370;
+constexpr int kPathCell = 371;
+constexpr int kEditPattern = 376;
+constexpr int kEditMaxLength = 377;
 constexpr int kPlaceholder = 378;
 constexpr int kHeaderCheckable = 386;
 constexpr int kSectionWidth = 388;

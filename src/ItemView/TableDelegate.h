@@ -33,6 +33,16 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The editor follows the cell's roles: 366 a combo box, 371 a path combo
+    // box, 369 a date-time field, 370 a date field, else a line edit
+    // validated by 376 and 377. Commits write several roles at once.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
     virtual void DrawMoreRightPixmap(QPainter* pPainter, const QStyleOptionViewItem& option,
                                      const QModelIndex& miIndex, Qt::Alignment alignment) const;
     virtual Qt::Alignment ItemPixmapAlignment(const QStyleOptionViewItem& option, const QModelIndex& miIndex) const;
