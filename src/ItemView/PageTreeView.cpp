@@ -85,9 +85,10 @@ void CMultiPageTreeView::Paging()
         return;
     {
         CPagingScope scope(m_pPageProxy.get());
-        // With a layout pending, the view skips its per-row work for each
-        // tag of a shown row (without uniform row heights that work grows
-        // with the rows shown, all of them before the first paging).
+        // Should the proxy pass the tags on (see CPagingScope), the view
+        // skips its per-row work for each while a layout is pending; without
+        // uniform row heights that work grows with the rows shown, all of
+        // them before the first paging.
         pView->setRootIndex(pView->rootIndex());
         // A negative count (no row shown) puts every row on page 1.
         m_uiPageCount = WritePageTags(m_pModel, kTreeTagRole, quint32(nRows));

@@ -2,6 +2,14 @@
 
 namespace OstraGUIToolkit {
 
+namespace {
+
+// The connection QSortFilterProxyModel::setSourceModel() makes and undoes.
+const char* const kSourceDataChanged = SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>));
+const char* const kProxyDataChanged = SLOT(_q_sourceDataChanged(QModelIndex, QModelIndex, QVector<int>));
+
+} // namespace
+
 QString PageTag(quint32 uiPage)
 {
     return QStringLiteral("Page%1").arg(uiPage, 3, 10, QLatin1Char('0'));
@@ -94,6 +102,28 @@ bool CPageTagFilterModel::filterAcceptsRow(int iSourceRow, const QModelIndex& mi
         return m_bAcceptChildren;
     const QModelIndex miCell = sourceModel()->index(iSourceRow, filterKeyColumn(), miSourceParent);
     return sourceModel()->data(miCell, filterRole()).toString().compare(m_strTag, Qt::CaseInsensitive) == 0;
+}
+
+CPagingScope::CPagingScope(QSortFilterProxyModel* pProxy)
+    : m_pProxy(pProxy)
+    , m_pSource(pProxy->sourceModel())
+{
+    if (m_pSource)
+        m_bDetached = QObject::disconnect(m_pSource, kSourceDataChanged, m_pProxy, kProxyDataChanged);
+    if (!m_bDetached && m_pProxy->dynamicSortFilter()) {
+        m_pProxy->setDynamicSortFilter(false);
+        m_bDynamicOff = true;
+    }
+}
+
+CPagingScope::~CPagingScope()
+{
+    if (m_bDetached && m_pSource && m_pSource == m_pProxy->sourceModel())
+        QObject::connect(m_pSource, kSourceDataChanged, m_pProxy, kProxyDataChanged);
+    if (m_bDynamicOff)
+        m_pProxy->setDynamicSortFilter(true);
+    else if (m_bDetached && m_pProxy->dynamicSortFilter() && m_pProxy->sortColumn() >= 0)
+        m_pProxy->setDynamicSortFilter(true); // sorts again
 }
 
 } // namespace OstraGUIToolkit

@@ -3,6 +3,7 @@
 
 #include "Core/GUIToolkitGlobal.h"
 
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 
@@ -54,29 +55,26 @@ private:
     bool m_bAcceptChildren = false;
 };
 
-// Paging writes a tag into every row; with the proxy's dynamic filtering on,
-// each write would re-filter its row. Off for the scope, then restored.
-class CPagingScope
+// Paging writes a tag into every top-level row and then re-filters once.
+// For the scope the proxy stops following the source's data changes, as its
+// own setSourceModel() does when it lets a model go, so it doesn't handle
+// (and, filtering dynamically, re-filter) each tag on its own; the caller's
+// model still announces every write to its other listeners. Should that
+// fail, dynamic filtering is switched off for the scope instead. A sorted
+// proxy is sorted again at the end, for changes the host made meanwhile.
+class OSTRAGUITOOLKIT_EXPORT CPagingScope
 {
 public:
-    explicit CPagingScope(QSortFilterProxyModel* pProxy)
-        : m_pProxy(pProxy)
-        , m_bDynamic(pProxy->dynamicSortFilter())
-    {
-        if (m_bDynamic)
-            m_pProxy->setDynamicSortFilter(false);
-    }
-    ~CPagingScope()
-    {
-        if (m_bDynamic)
-            m_pProxy->setDynamicSortFilter(true);
-    }
+    explicit CPagingScope(QSortFilterProxyModel* pProxy);
+    ~CPagingScope();
     CPagingScope(const CPagingScope&) = delete;
     CPagingScope& operator=(const CPagingScope&) = delete;
 
 private:
     QSortFilterProxyModel* m_pProxy;
-    bool m_bDynamic;
+    QPointer<QAbstractItemModel> m_pSource;
+    bool m_bDetached = false;
+    bool m_bDynamicOff = false;
 };
 
 } // namespace OstraGUIToolkit

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QSignalSpy>
 #include <QValidator>
 
 #include <limits>
@@ -600,6 +601,90 @@ private slots:
 
         f.widget.HideBottom();
         QVERIFY(!f.Child<QWidget>("m_pFramePage")->isVisible());
+    }
+
+    // The scope of a paging, on a bare proxy: while it lasts the proxy takes
+    // no notice of its source's data changes, and afterwards it follows its
+    // (current) source exactly once again.
+    void pagingScope_data()
+    {
+        QTest::addColumn<QString>("strCase");
+        QTest::newRow("detached and restored") << "plain";
+        QTest::newRow("listener already gone") << "gone";
+        QTest::newRow("source replaced meanwhile") << "replaced";
+        QTest::newRow("source deleted meanwhile") << "deleted";
+    }
+
+    void pagingScope()
+    {
+        QFETCH(QString, strCase);
+        auto pModel = MakeRows(4);
+        auto pOther = MakeRows(4);
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(pModel.get());
+        if (strCase == QLatin1String("gone")) {
+            // As with a Qt whose proxy listens through another slot.
+            QVERIFY(QObject::disconnect(pModel.get(), SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)),
+                                        &proxy, SLOT(_q_sourceDataChanged(QModelIndex,QModelIndex,QVector<int>))));
+        }
+        QSignalSpy spyChanged(&proxy, &QAbstractItemModel::dataChanged);
+        QAbstractItemModel* pFollowed = pModel.get();
+        {
+            CPagingScope scope(&proxy);
+            QCOMPARE(proxy.dynamicSortFilter(), strCase == QLatin1String("plain")
+                                                    || strCase == QLatin1String("replaced")
+                                                    || strCase == QLatin1String("deleted"));
+            pModel->setData(pModel->index(0, 0), QStringLiteral("x"), kTagRole);
+            QCOMPARE(spyChanged.count(), 0);
+            if (strCase == QLatin1String("replaced")) {
+                proxy.setSourceModel(pOther.get());
+                pFollowed = pOther.get();
+            } else if (strCase == QLatin1String("deleted")) {
+                pModel.reset();
+                pFollowed = nullptr;
+            }
+        }
+        QVERIFY(proxy.dynamicSortFilter());
+        if (pModel && pFollowed != pModel.get()) {
+            pModel->setData(pModel->index(1, 0), QStringLiteral("old"));
+            QCOMPARE(spyChanged.count(), 0);
+        }
+        if (!pFollowed)
+            return;
+        spyChanged.clear();
+        pFollowed->setData(pFollowed->index(2, 0), QStringLiteral("changed"));
+        QCOMPARE(spyChanged.count(), strCase == QLatin1String("gone") ? 0 : 1);
+    }
+
+    // Paging tells the caller's model's listeners of every tag, and the page
+    // proxy's of the new page only; afterwards the proxy follows host edits
+    // of the shown rows again, once each.
+    void pagingKeepsTheProxyFollowingTheModel()
+    {
+        Fixture f;
+        auto pModel = f.Page(250, 50);
+        QSortFilterProxyModel* pProxy = f.widget.GetPageProxyModel();
+        QSignalSpy spySource(pModel.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy spyProxy(pProxy, &QAbstractItemModel::dataChanged);
+        qRegisterMetaType<QList<QPersistentModelIndex>>();
+        qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+        QSignalSpy spyLayout(pProxy, &QAbstractItemModel::layoutChanged);
+        f.ChoosePerPage(100);
+        // Rows 50-249 move to another page; rows 0-49 keep "Page001".
+        QCOMPARE(spySource.count(), 200);
+        for (const QList<QVariant>& args : qAsConst(spySource))
+            QCOMPARE(args.at(2).value<QVector<int>>(), QVector<int>{kTagRole});
+        QCOMPARE(spyProxy.count(), 0);
+        QCOMPARE(spyLayout.count(), 0);
+        QCOMPARE(f.Shown(), RowTexts(0, 99));
+        f.ChoosePerPage(50);
+        f.widget.UpdatePage();
+        QVERIFY(pProxy->dynamicSortFilter());
+
+        spyProxy.clear();
+        pModel->setData(pModel->index(3, 0), QStringLiteral("edited"));
+        QCOMPARE(spyProxy.count(), 1);
+        QCOMPARE(pProxy->index(3, 0).data().toString(), QStringLiteral("edited"));
     }
 
     void underTheModelTester()
