@@ -631,9 +631,8 @@ private slots:
         QAbstractItemModel* pFollowed = pModel.get();
         {
             CPagingScope scope(&proxy);
-            QCOMPARE(proxy.dynamicSortFilter(), strCase == QLatin1String("plain")
-                                                    || strCase == QLatin1String("replaced")
-                                                    || strCase == QLatin1String("deleted"));
+            // Dynamic filtering is switched off only where nothing was detached.
+            QCOMPARE(proxy.dynamicSortFilter(), strCase != QLatin1String("gone"));
             pModel->setData(pModel->index(0, 0), QStringLiteral("x"), kTagRole);
             QCOMPARE(spyChanged.count(), 0);
             if (strCase == QLatin1String("replaced")) {
